@@ -1,0 +1,43 @@
+# Bakes content/ into Assets/Addressables/ beside the programs, one rule to a file, so that only
+# what changed is made again. docs/content.md describes the sources.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(CONTENT ${PROJECT_SOURCE_DIR}/content)
+set(ASSETS ${PROJECT_BINARY_DIR}/Assets/Addressables)
+
+# bake(<asset>... COMMAND <command>... DEPENDS <file or target>...)
+# Adds the rule that makes the assets, whose paths are relative to Assets/Addressables.
+function(bake)
+  cmake_parse_arguments(PARSE_ARGV 0 rule "" "" "COMMAND;DEPENDS")
+  list(TRANSFORM rule_UNPARSED_ARGUMENTS PREPEND ${ASSETS}/ OUTPUT_VARIABLE outputs)
+  list(GET rule_UNPARSED_ARGUMENTS 0 first)
+  add_custom_command(OUTPUT ${outputs} COMMAND ${rule_COMMAND} DEPENDS ${rule_DEPENDS}
+    COMMENT "Baking ${first}" VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY BAKED_ASSETS ${outputs})
+endfunction()
+
+file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CONTENT} ${CONTENT}/*)
+foreach(source IN LISTS sources)
+  # The last extension names the source's kind; what stands before it is the asset.
+  cmake_path(REMOVE_EXTENSION source LAST_ONLY OUTPUT_VARIABLE asset)
+  set(in ${CONTENT}/${source})
+  set(out ${ASSETS}/${asset})
+  if(source MATCHES "(^|/)_")
+    # Files and folders whose names begin with "_" are only parts of other sources.
+  elseif(source MATCHES "\\.png\\.svg$")
+    bake(${asset} COMMAND ${RSVG_CONVERT} --zoom 2 ${in} --output ${out} DEPENDS ${in})
+  else()
+    bake(${source} COMMAND ${CMAKE_COMMAND} -E copy ${in} ${ASSETS}/${source} DEPENDS ${in})
+  endif()
+endforeach()
+
+get_property(baked GLOBAL PROPERTY BAKED_ASSETS)
+add_custom_target(assets ALL DEPENDS ${baked})
+
+# An asset whose source has gone must not linger and hide a broken address.
+file(GLOB_RECURSE stale ${ASSETS}/*)
+list(REMOVE_ITEM stale "" ${baked})
+if(stale)
+  file(REMOVE ${stale})
+endif()

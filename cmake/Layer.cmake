@@ -1,0 +1,27 @@
+# velmoria_layer(<name> FOLDERS <folder>... [USES <layer>...] [LIBRARIES <library>...])
+#
+# Makes the library velmoria_<name> from folders of src/. Its include directory holds links to
+# those folders alone, so an include of a layer that it does not use fails to compile.
+function(velmoria_layer name)
+  cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES;LIBRARIES")
+  set(includes ${PROJECT_BINARY_DIR}/layers/${name})
+  set(sources)
+  foreach(folder IN LISTS layer_FOLDERS)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+    list(APPEND sources ${found})
+    set(link ${includes}/${folder})
+    cmake_path(GET link PARENT_PATH parent)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${link} SYMBOLIC)
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(NOT sources)
+    file(CONFIGURE OUTPUT ${includes}/Empty.cpp CONTENT "")
+    set(sources ${includes}/Empty.cpp)
+  endif()
+  list(TRANSFORM layer_USES PREPEND velmoria_)
+
+  add_library(velmoria_${name} STATIC ${sources})
+  target_include_directories(velmoria_${name} PUBLIC ${includes})
+  target_link_libraries(velmoria_${name} PUBLIC ${layer_USES} PRIVATE ${layer_LIBRARIES})
+endfunction()

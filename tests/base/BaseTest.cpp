@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "base/Color.h"
+#include "base/Event.h"
+#include "base/Json.h"
+#include "base/Math.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "base/Utf8.h"
+
+namespace velmoria {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Json, KeepsKeyOrderAndTypesThroughText) {
+    const std::string text = R"({"z":1,"a":[true,null,2.5,"沙\n"],"m":{"big":9007199254740993}})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+}
+
+TEST(Json, TheLastOfEqualKeysHoldsInSmallAndLargeObjects) {
+    for (const int keys : {3, 100}) {
+        std::string text = "{";
+        for (int i = 0; i < keys; ++i) text += "\"" + std::to_string(i) + "\":0,";
+        const Json value = Json::Parse(text + R"("1":7})");
+        EXPECT_EQ(value.Size(), keys);
+        EXPECT_EQ(value["1"].AsInt(), 7);
+    }
+}
+
+TEST(Json, RefusesBrokenAndBottomlessTexts) {
+    EXPECT_THAT([] { Json::Parse("{\n\"a\": }"); }, ThrowsMessage<JsonError>(HasSubstr("line 2")));
+    EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);
+    EXPECT_THROW(Json::Parse(""), JsonError);
+    EXPECT_EQ(Json::Parse("[1e30]")[0].AsInt(-1), -1);
+}
+
+TEST(Event, SurvivesChangesDuringDelivery) {
+    auto event = std::make_unique<Event<>>();
+    auto owner = std::make_unique<Object>();
+    std::vector<int> calls;
+    Subscription second{};
+    event->Subscribe([&] {
+        calls.push_back(1);
+        event->Unsubscribe(second);
+        event->Subscribe([&] { calls.push_back(-1); });
+        owner.reset();
+    });
+    second = event->Subscribe([&] { calls.push_back(2); });
+    event->Subscribe(*owner, [&] { calls.push_back(3); });
+    event->Subscribe([&] {
+        event.reset();
+        calls.push_back(4);
+    });
+    event->Subscribe([&] { calls.push_back(5); });
+    event->Raise();
+    EXPECT_THAT(calls, ElementsAre(1, 4));
+}
+
+TEST(Random, IsSplitMix64) {
+    Random random(1234567);
+    EXPECT_EQ(random.NextBits(), 6457827717110365317U);
+    EXPECT_EQ(random.NextBits(), 3203168211198807973U);
+}
+
+TEST(Math, EulerAnglesUndoEuler) {
+    const Vec3 angles(40, -70, 15);
+    EXPECT_LT(glm::distance(EulerAngles(Euler(angles)), angles), 1e-3f);
+}
+
+TEST(Text, NumbersMustBeWholeTextsWithinRange) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    for (const char* text : {"", "1x", "1.5", "+-1", "2147483648"}) EXPECT_FALSE(ParseInt(text));
+    EXPECT_FALSE(ParseDouble("nan"));
+    EXPECT_EQ(Color::Parse("#f80")->ToBytes(), (Color32{255, 136, 0, 255}));
+    EXPECT_FALSE(Color::Parse("#12345g"));
+}
+
+TEST(Utf8, CountsCharactersAndRepairsBadInput) {
+    EXPECT_EQ(Utf8::Substring("a沙🦀b", 1, 2), "沙🦀");
+    EXPECT_EQ(Utf8::Decode("a\xFF沙\xE6\xB2"), U"a\uFFFD沙\uFFFD");
+    EXPECT_EQ(Utf8::FromUtf16(Utf8::ToUtf16("沙🦀") + char16_t{0xD800}), "沙🦀\uFFFD");
+}
+
+}  // namespace
+}  // namespace velmoria
