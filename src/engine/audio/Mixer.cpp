@@ -1,0 +1,85 @@
+#include "engine/audio/Mixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmoria {
+namespace {
+
+constexpr std::size_t Channels = AudioClip::Channels;
+constexpr float FullScale = 32768;
+constexpr float GlidePerFrame = 1 / (0.005f * AudioClip::SampleRate);
+constexpr float LimiterRecoveryPerFrame = 1 / (0.25f * AudioClip::SampleRate);
+
+}  // namespace
+
+std::shared_ptr<Voice> Mixer::Start(AudioClip clip, float gain, bool loop) {
+    const bool empty = clip.FrameCount() == 0;
+    auto voice = std::make_shared<Voice>(std::move(clip), gain, loop);
+    voice->finished_ = empty;
+    const std::lock_guard lock(mutex_);
+    // Dropped here and not in Render: the audio thread should never free memory.
+    std::erase_if(voices_, [](const auto& old) { return old->finished_.load(); });
+    voices_.push_back(voice);
+    return voice;
+}
+
+void Mixer::Render(std::span<float> output) {
+    std::ranges::fill(output, 0.0f);
+    const std::lock_guard lock(mutex_);
+    for (const auto& voice : voices_) {
+        if (!voice->finished_) Add(*voice, output);
+    }
+    Limit(output);
+}
+
+void Mixer::Skip(float seconds) {
+    const auto frames = static_cast<std::size_t>(std::lround(seconds * AudioClip::SampleRate));
+    const std::lock_guard lock(mutex_);
+    for (const auto& voice : voices_) {
+        if (voice->stopped) voice->finished_ = true;
+        voice->heardGain_ = voice->paused ? 0 : voice->gain.load();
+        if (voice->finished_ || voice->paused) continue;
+        const std::size_t end = voice->position_ + frames;
+        voice->finished_ = end >= voice->clip_.FrameCount() && !voice->loop;
+        voice->position_ = end % voice->clip_.FrameCount();
+    }
+}
+
+void Mixer::Add(Voice& voice, std::span<float> output) {
+    const bool stopped = voice.stopped;
+    const bool halting = stopped || voice.paused;
+    const float target = halting ? 0 : voice.gain.load();
+    const std::span<const std::int16_t> samples = voice.clip_.Samples();
+    const std::size_t length = voice.clip_.FrameCount();
+    float& gain = voice.heardGain_;
+
+    for (std::size_t at = 0; at + Channels <= output.size(); at += Channels) {
+        gain = std::clamp(target, gain - GlidePerFrame, gain + GlidePerFrame);
+        if (halting && gain == 0) {
+            voice.finished_ = stopped;
+            return;
+        }
+        for (std::size_t channel = 0; channel < Channels; ++channel) {
+            const auto sample = static_cast<float>(samples[voice.position_ * Channels + channel]);
+            output[at + channel] += sample / FullScale * gain;
+        }
+        if (++voice.position_ < length) continue;
+        voice.position_ = 0;
+        if (!voice.loop) {
+            voice.finished_ = true;
+            return;
+        }
+    }
+}
+
+void Mixer::Limit(std::span<float> output) {
+    for (std::size_t at = 0; at + Channels <= output.size(); at += Channels) {
+        const float peak = std::max({std::abs(output[at]), std::abs(output[at + 1]), 1.0f});
+        limiterGain_ = std::min(limiterGain_ + LimiterRecoveryPerFrame, 1 / peak);
+        output[at] *= limiterGain_;
+        output[at + 1] *= limiterGain_;
+    }
+}
+
+}  // namespace velmoria

@@ -1,0 +1,243 @@
+#include "engine/io/KeyValueStore.h"
+
+#include <stdexcept>
+
+#include <sqlite3.h>
+
+#include "base/Log.h"
+
+namespace velmoria {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BusyTimeoutMilliseconds = 500;
+
+struct DatabaseError : std::runtime_error {
+    explicit DatabaseError(sqlite3* database)
+        : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
+    int code;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(database);
+    }
+}
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : database_(database) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // The text is not copied and must outlive the step.
+    void Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                                  SQLITE_UTF8));
+    }
+    void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, float value) { Check(sqlite3_bind_double(statement_, index, value)); }
+
+    bool NextRow() {
+        const int result = sqlite3_step(statement_);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw DatabaseError(database_);
+        return result == SQLITE_ROW;
+    }
+
+    int Type(int column) const { return sqlite3_column_type(statement_, column); }
+    int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    float Float(int column) const {
+        return static_cast<float>(sqlite3_column_double(statement_, column));
+    }
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+        return {bytes, bytes + sqlite3_column_bytes(statement_, column)};
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw DatabaseError(database_);
+    }
+
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    return path += suffix;
+}
+
+// A path that cannot even be examined may well hold something.
+bool MayExist(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored).type() != fs::file_type::not_found;
+}
+
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        uri += c == '%' ? "%25" : c == '?' ? "%3f" : c == '#' ? "%23" : std::string(1, c);
+    }
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+void KeyValueStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
+    if (!MayExist(file_)) return;
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        Log::Error("The store {} cannot be read and will be left as it is: {}", file_.string(),
+                   error.what());
+        database_.reset();
+        unread_ = true;
+    }
+}
+
+KeyValueStore::~KeyValueStore() {
+    Flush();
+}
+
+template <class T>
+std::optional<T> KeyValueStore::Find(std::string_view key) const {
+    const auto entry = entries_.find(key);
+    if (entry == entries_.end() || !std::holds_alternative<T>(entry->second)) return std::nullopt;
+    return std::get<T>(entry->second);
+}
+
+std::optional<std::string> KeyValueStore::Text(std::string_view key) const {
+    return Find<std::string>(key);
+}
+
+std::optional<int> KeyValueStore::Int(std::string_view key) const {
+    return Find<int>(key);
+}
+
+std::optional<float> KeyValueStore::Float(std::string_view key) const {
+    return Find<float>(key);
+}
+
+void KeyValueStore::Set(std::string_view key, Value value) {
+    const auto [entry, added] = entries_.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    changed_.emplace(key);
+}
+
+void KeyValueStore::Delete(std::string_view key) {
+    if (entries_.erase(std::string(key)) > 0) changed_.emplace(key);
+}
+
+bool KeyValueStore::Flush() {
+    if (changed_.empty()) return true;
+    try {
+        if (unread_) throw std::runtime_error("it holds data that could not be read");
+        if (!database_) ConnectForWriting();
+        WriteChanges();
+        changed_.clear();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("The store {} could not be written: {}", file_.string(), error.what());
+        database_.reset();  // rolls back, and lets the next flush start afresh
+        return false;
+    }
+}
+
+void KeyValueStore::Load() {
+    try {
+        ConnectForWriting();
+        ReadEntries();
+    } catch (const DatabaseError& error) {
+        if (error.IsDamage()) {
+            SetAside();
+        } else {
+            ReadWithoutWriting();
+        }
+    }
+}
+
+void KeyValueStore::Connect(const std::string& name, int flags) {
+    database_.reset();
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    database_.reset(database);
+    if (result != SQLITE_OK) throw DatabaseError(database);
+    sqlite3_busy_timeout(database, BusyTimeoutMilliseconds);
+}
+
+void KeyValueStore::ConnectForWriting() {
+    fs::create_directories(file_.parent_path());
+    Connect(file_.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    Execute(database_.get(),
+            "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+            "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+}
+
+void KeyValueStore::ReadEntries() {
+    Statement rows(database_.get(), "SELECT key, value FROM entries");
+    while (rows.NextRow()) {
+        Value& value = entries_[rows.Text(0)];
+        switch (rows.Type(1)) {
+            case SQLITE_INTEGER: value = rows.Int(1); break;
+            case SQLITE_FLOAT: value = rows.Float(1); break;
+            default: value = rows.Text(1);
+        }
+    }
+}
+
+// Even a reader needs to create an index file beside the database, which a full disk or a
+// read-only folder forbids. Without a log, though, the database alone is the whole truth.
+void KeyValueStore::ReadWithoutWriting() {
+    const fs::path log = WithSuffix(file_, "-wal");
+    if (MayExist(log) && fs::file_size(log) > 0) {
+        Connect(file_.string(), SQLITE_OPEN_READONLY);
+    } else {
+        Connect(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    }
+    ReadEntries();
+    database_.reset();
+}
+
+void KeyValueStore::SetAside() {
+    // Closing would otherwise fold the log into the damaged file and delete it.
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database_.reset();
+    fs::path kept;
+    for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
+        kept = WithSuffix(file_, ".damaged-" + std::to_string(number));
+    }
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const fs::path part = WithSuffix(file_, suffix);
+        if (fs::exists(part)) fs::rename(part, WithSuffix(kept, suffix));
+    }
+    Log::Error("The store {} is damaged and was set aside as {}", file_.string(), kept.string());
+    // Rows read before the damage was met go into the new file.
+    for (const auto& entry : entries_) changed_.insert(entry.first);
+}
+
+void KeyValueStore::WriteChanges() {
+    sqlite3* database = database_.get();
+    Execute(database, "BEGIN IMMEDIATE");
+    for (const std::string& key : changed_) {
+        const auto entry = entries_.find(key);
+        const bool deleted = entry == entries_.end();
+        Statement change(database, deleted ? "DELETE FROM entries WHERE key = ?"
+                                           : "REPLACE INTO entries(key, value) VALUES(?, ?)");
+        change.Bind(1, key);
+        if (!deleted) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+        change.NextRow();
+    }
+    Execute(database, "COMMIT");
+}
+
+}  // namespace velmoria
