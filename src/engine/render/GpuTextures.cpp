@@ -1,0 +1,77 @@
+#include <GLES3/gl3.h>
+
+#include "engine/host/Screen.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderTexture.h"
+
+namespace velmoria {
+namespace {
+
+GpuObject MakeTexture(int width, int height, TextureFormat format, const void* texels) {
+    GpuObject texture(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const bool rgba = format == TextureFormat::Rgba;
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0,
+                 rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texels);
+    return texture;
+}
+
+}  // namespace
+
+void Gpu::SetTarget(RenderTexture* target) {
+    if (target && !target->framebuffer_) SetTargetStorage(*target);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->framebuffer_.Name() : 0);
+    targetWidth_ = target ? target->Width() : Screen::Width();
+    targetHeight_ = target ? target->Height() : Screen::Height();
+    glViewport(0, 0, targetWidth_, targetHeight_);
+}
+
+void Gpu::SetTargetStorage(RenderTexture& target) {
+    target.object_ = MakeTexture(target.width_, target.height_, TextureFormat::Rgba, nullptr);
+    target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_, target.height_);
+    target.framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           target.object_.Name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target.depth_.Name());
+}
+
+void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
+    UploadTexels(texture);
+    if (sampling == Sampling::Mipmapped && !texture.hasMipmaps_) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        texture.hasMipmaps_ = true;
+    }
+    const GLint magnify = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+}
+
+void Gpu::UploadTexels(const Texture& texture) {
+    const int width = texture.width_;
+    const int changedRows = texture.changedEnd_ - texture.changedBegin_;
+    if (!texture.object_) {
+        const void* texels = texture.IsFixed()
+                                 ? static_cast<const void*>(texture.fixed_.Pixels().data())
+                                 : texture.texels_.data();
+        texture.object_ = MakeTexture(width, texture.height_, texture.format_, texels);
+        texture.fixed_ = {};
+        texture.hasMipmaps_ = false;
+    } else {
+        glBindTexture(GL_TEXTURE_2D, texture.object_.Name());
+        if (changedRows <= 0) return;
+        const std::size_t rowSize = texture.texels_.size() / texture.height_;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedBegin_, width, changedRows,
+                        texture.format_ == TextureFormat::Rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE,
+                        &texture.texels_[rowSize * texture.changedBegin_]);
+    }
+    texture.changedBegin_ = texture.changedEnd_ = 0;
+}
+
+}  // namespace velmoria

@@ -1,0 +1,69 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <utility>
+
+namespace velmoria {
+namespace {
+
+// Returns whether all the pixels are opaque.
+bool Premultiply(std::span<Color32> pixels) {
+    bool opaque = true;
+    for (Color32& pixel : pixels) {
+        if (pixel.a == 255) continue;
+        opaque = false;
+        const auto scaled = [&](int channel) {
+            return std::uint8_t((channel * pixel.a + 127) / 255);
+        };
+        pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+    }
+    return opaque;
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap)
+    : width_(bitmap.Width()), height_(bitmap.Height()), isFixed_(true), fixed_(std::move(bitmap)) {
+    opaque_ = Premultiply(fixed_.Pixels());
+    fixed_.FlipVertically();
+}
+
+Texture::Texture(int width, int height, TextureFilter filter, TextureFormat format)
+    : width_(width), height_(height), filter_(filter), format_(format) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size.");
+    const std::size_t texelSize = format == TextureFormat::Rgba ? sizeof(Color32) : 1;
+    texels_.resize(texelSize * width * height);
+}
+
+void Texture::SetPixels(std::span<const Color32> pixels) {
+    if (format_ != TextureFormat::Rgba || pixels.size_bytes() != texels_.size()) {
+        throw std::invalid_argument("The pixels do not fit the texture.");
+    }
+    std::memcpy(texels_.data(), pixels.data(), pixels.size_bytes());
+    opaque_ = Premultiply({reinterpret_cast<Color32*>(texels_.data()), pixels.size()});
+    MarkChanged(0, height_);
+}
+
+void Texture::SetDistances(int x, int y, int width, int height,
+                           std::span<const std::uint8_t> texels) {
+    if (format_ != TextureFormat::Distance || std::min({x, y, width, height}) < 0 ||
+        x + width > width_ || y + height > height_ ||
+        std::ssize(texels) != std::ptrdiff_t{width} * height) {
+        throw std::invalid_argument("The block does not fit the texture.");
+    }
+    for (std::ptrdiff_t row = 0; row < height; ++row) {
+        std::copy_n(texels.begin() + row * width, width, texels_.begin() + (y + row) * width_ + x);
+    }
+    MarkChanged(y, height);
+}
+
+void Texture::MarkChanged(int firstRow, int rows) {
+    const bool unchanged = changedBegin_ == changedEnd_;
+    changedBegin_ = unchanged ? firstRow : std::min(changedBegin_, firstRow);
+    changedEnd_ = std::max(changedEnd_, firstRow + rows);
+    ++revision_;
+}
+
+}  // namespace velmoria
