@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmoria {
+
+/// Makes the engine's components known to templates, and its kinds of asset to the asset system.
+void RegisterEngine();
+
+}  // namespace velmoria

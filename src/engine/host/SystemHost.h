@@ -1,0 +1,23 @@
+// The host of a desktop machine: its real clocks and the user's real data folder.
+#pragma once
+
+#include "engine/host/Host.h"
+
+namespace velmoria {
+
+class SystemHost : public Host {
+public:
+    double SteadySeconds() const override;
+    std::int64_t UtcMilliseconds() const override;
+    int UtcOffsetSeconds(std::int64_t utcMilliseconds) const override;
+    std::uint64_t NewSeed() override;
+
+    std::filesystem::path DataFolder() const override;
+    std::filesystem::path ProgramFolder() const override;
+
+    bool IsAndroid() const override { return false; }
+    std::string DeviceId() const override;
+    std::string Version() const override;
+};
+
+}  // namespace velmoria

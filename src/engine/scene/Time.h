@@ -1,0 +1,24 @@
+// The game's clocks, in seconds. Game time is scaled; unscaled time is not. Both stand still within
+// a frame, and neither counts more than a third of a second for one. Real time always runs.
+#pragma once
+
+#include <cstdint>
+
+namespace velmoria::Time {
+
+double Now();
+double UnscaledNow();
+/// Since the application started.
+double Real();
+
+float Delta();
+float UnscaledDelta();
+std::int64_t FrameCount();
+
+float Scale();
+void SetScale(float scale);
+
+/// For the engine, at the start of a frame.
+void BeginFrame();
+
+}  // namespace velmoria::Time

@@ -1,0 +1,39 @@
+// The real engine on a fake host, stepped by hand. Fixtures derive from it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/scene/Node.h"
+#include "support/FakeHost.h"
+#include "support/LogCapture.h"
+
+namespace velmoria {
+
+class EngineHarness {
+public:
+    /// Starts a run; one that is going on ends first. The host, and so the save, stays.
+    void StartEngine();
+    void StopEngine() { engine.reset(); }
+
+    /// Runs frames without drawing them.
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// Steps until the condition holds, and returns false if it does not in time.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    /// Instantiates a template written in the test.
+    Node& Make(std::string_view json, Node* parent = nullptr);
+
+    LogCapture log;
+    FakeHost host;
+    std::optional<Engine> engine;
+    double frameSeconds = 1.0 / 60;
+
+protected:
+    void RunFrame(bool draw);
+};
+
+}  // namespace velmoria
