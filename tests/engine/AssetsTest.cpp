@@ -72,6 +72,7 @@ TEST_F(AssetsTest, AFailedLoadNamesItsAddress) {
                              "../../Assets/Addressables/t/base.prefab"}) {
         EXPECT_THAT([&] { Await(Assets::Load<Template>(std::string("@") + name)); },
                     ThrowsMessage<std::exception>(HasSubstr(name)));
+        log.TakeErrors(name);  // Logged too, as no coroutine awaited it.
     }
     EXPECT_FALSE(Assets::Exists("/etc/passwd"));
     EXPECT_THAT(Assets::Held(), IsEmpty());
