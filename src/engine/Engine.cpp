@@ -2,10 +2,14 @@
 
 #include <utility>
 
+#include "base/Log.h"
 #include "base/PerRun.h"
 #include "engine/EngineRegistry.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Routine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/host/NativeBridge.h"
+#include "engine/io/Store.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
@@ -18,6 +22,15 @@ void DestroyDoomed() {
     do {
         Routines::Current().Sweep();
     } while (Scene::Current().DestroyDoomed());
+}
+
+void DeliverNativeMessages() {
+    for (const NativeMessage& message : Host::Current().Bridge().TakeMessages()) {
+        Guarded([&] {
+            if (Scene::Current().Send(message.receiver, message.method, message.text)) return;
+            Log::Warning("Nothing named {} takes the message {}", message.receiver, message.method);
+        });
+    }
 }
 
 }  // namespace
@@ -46,7 +59,9 @@ void Engine::Frame([[maybe_unused]] bool draw) {
     // Pointer events.
 
     // Native messages, finished loads and downloads.
+    DeliverNativeMessages();
     Assets::Update();
+    PerRun<AudioDevice>().Update(Time::UnscaledDelta());
 
     scene.Start();
     scene.Update();
@@ -63,7 +78,11 @@ void Engine::Frame([[maybe_unused]] bool draw) {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(paused_, paused) != paused) Scene::Current().NotifyPause(paused);
+    if (std::exchange(paused_, paused) == paused) return;
+    Scene::Current().NotifyPause(paused);
+    PerRun<AudioDevice>().SetSuspended(paused);
+    // A phone may end an application in the background without a word.
+    if (paused) Store().Flush();
 }
 
 }  // namespace velmoria

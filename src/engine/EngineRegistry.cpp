@@ -3,11 +3,14 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
 
 namespace velmoria {
 namespace {
 
 void RegisterAssets() {
+    Assets::Register<AudioClip>(
+        ".mp3", [](AssetFile file) { return AudioClip::DecodeMp3(file.path.stem(), file.bytes); });
     for (const char* extension : {".txt", ".json"}) {
         Assets::Register<TextAsset>(
             extension, [](AssetFile file) { return TextAsset{std::move(file.bytes)}; });

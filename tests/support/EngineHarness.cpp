@@ -7,6 +7,8 @@
 namespace velmoria {
 
 void EngineHarness::StartEngine() {
+    engine.reset();
+    host.bridge.DropAnswers();
     engine.emplace(host);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/host/SystemHost.h"
+#include "support/FakeNetwork.h"
+#include "support/ScriptedBridge.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmoria {
@@ -28,10 +30,21 @@ public:
     std::filesystem::path ProgramFolder() const override;
     bool IsAndroid() const override { return isAndroid; }
     std::string DeviceId() const override { return "test-device"; }
+    bool PlaysSound() const override { return playsSound; }
+    NativeBridge& Bridge() override { return *bridgeInUse; }
+    Network& Internet() override { return *networkInUse; }
 
     bool isAndroid = false;
     int utcOffsetSeconds = 8 * 3600;
     std::uint64_t seed = 1;
+    /// Without a device, sounds follow the stepped clock and `PerRun<Mixer>().Render` listens.
+    bool playsSound = false;
+
+    /// The game uses the bridge only when `isAndroid` is set.
+    ScriptedBridge bridge;
+    FakeNetwork network;
+    NativeBridge* bridgeInUse = &bridge;
+    Network* networkInUse = &network;
 
 private:
     /// The place of an address among this host's own links to the real assets.

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "base/PerRun.h"
 #include "engine/audio/Mixer.h"
+#include "engine/host/Host.h"
 
 namespace velmoria {
 namespace {
@@ -27,9 +29,10 @@ SDL_AudioDeviceID Open(Mixer& mixer) {
 
 }  // namespace
 
-AudioDevice::AudioDevice(Mixer& mixer) {
+AudioDevice::AudioDevice() : mixer_(PerRun<Mixer>()) {
+    if (!Host::Current().PlaysSound()) return;
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started) device_ = Open(mixer);
+    if (started) device_ = Open(mixer_);
     if (IsOpen()) {
         SetSuspended(false);
         return;
@@ -42,6 +45,10 @@ AudioDevice::~AudioDevice() {
     if (!IsOpen()) return;
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Update(float seconds) {
+    if (!IsOpen()) mixer_.Skip(seconds);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {

@@ -1,3 +1,5 @@
+// Plays the run's mixer through the system's sound device. Without a device it warns, and the
+// sounds run on unheard, so that game code sees them end all the same.
 #pragma once
 
 #include <cstdint>
@@ -6,19 +8,22 @@ namespace velmoria {
 
 class Mixer;
 
-// Plays a mixer through the system's sound device. Without a device it warns and stays closed.
 class AudioDevice {
 public:
-    explicit AudioDevice(Mixer& mixer);
+    AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool IsOpen() const { return device_ != 0; }
-    // Silence while the application is in the background.
+    /// For the engine, once a frame.
+    void Update(float seconds);
+    /// Silence while the application is in the background.
     void SetSuspended(bool suspended);
 
 private:
+    bool IsOpen() const { return device_ != 0; }
+
+    Mixer& mixer_;
     std::uint32_t device_ = 0;
 };
 

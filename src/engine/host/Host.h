@@ -10,6 +10,9 @@
 
 namespace velmoria {
 
+class NativeBridge;
+class Network;
+
 class Host {
 public:
     /// The host of the running engine.
@@ -35,6 +38,11 @@ public:
     virtual bool IsAndroid() const = 0;
     virtual std::string DeviceId() const = 0;
     virtual std::string Version() const = 0;
+    /// Whether the game is to open the sound device. If not, its sounds run unheard.
+    virtual bool PlaysSound() const = 0;
+
+    virtual NativeBridge& Bridge() = 0;
+    virtual Network& Internet() = 0;
 };
 
 /// The run's generator for choices that no replay has to repeat.

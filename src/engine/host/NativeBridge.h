@@ -56,7 +56,7 @@ public:
     }
 
     // What was posted since the last call, in order. The frame delivers it.
-    virtual std::vector<NativeMessage> TakeMessages() {
+    std::vector<NativeMessage> TakeMessages() {
         const std::lock_guard lock(mutex_);
         return std::exchange(messages_, {});
     }

@@ -1,7 +1,9 @@
 // The host of a desktop machine: its real clocks and the user's real data folder.
 #pragma once
 
+#include "engine/host/CurlNetwork.h"
 #include "engine/host/Host.h"
+#include "engine/host/NativeBridge.h"
 
 namespace velmoria {
 
@@ -18,6 +20,14 @@ public:
     bool IsAndroid() const override { return false; }
     std::string DeviceId() const override;
     std::string Version() const override;
+    bool PlaysSound() const override { return true; }
+
+    NativeBridge& Bridge() override { return bridge_; }
+    Network& Internet() override { return network_; }
+
+private:
+    AbsentBridge bridge_;
+    CurlNetwork network_;
 };
 
 }  // namespace velmoria

@@ -1,0 +1,136 @@
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "base/Files.h"
+#include "base/PerRun.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
+#include "support/EngineHarness.h"
+
+namespace velmoria {
+namespace {
+
+// A clip that stays at one level, so that every sample tells what is sounding.
+AudioClip Level(float level, float seconds = 1) {
+    const auto count = static_cast<std::size_t>(seconds * AudioClip::SampleRate) * 2;
+    return {"level", std::vector(count, static_cast<std::int16_t>(level * 32768))};
+}
+
+std::vector<float> Listen(float seconds = 0.02f) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::SampleRate) * 2);
+    PerRun<Mixer>().Render(samples);
+    return samples;
+}
+
+class AudioTest : public testing::Test, public EngineHarness {
+protected:
+    AudioTest() { StartEngine(); }
+    static AudioSource& NewSource() { return Node::Create("Sound").Add<AudioSource>(); }
+};
+
+TEST_F(AudioTest, OneShotsOverlapTheClipAndFollowTheSourcesVolume) {
+    AudioSource& source = NewSource();
+    source.SetClip(Level(0.25f));
+    source.Play();
+    source.Play();
+    source.PlayOneShot(Level(0.125f));
+    source.PlayOneShot(Level(0.125f), 0.5f);
+    EXPECT_FLOAT_EQ(Listen().back(), 0.4375f);
+    source.SetVolume(0.5f);
+    EXPECT_FLOAT_EQ(Listen().back(), 0.21875f);
+    source.SetMuted(true);
+    EXPECT_EQ(Listen().back(), 0);
+    EXPECT_TRUE(source.IsPlaying());
+    Listen(1);
+    EXPECT_FALSE(source.IsPlaying()) << "muted sounds run on";
+}
+
+TEST_F(AudioTest, OnlyTheClipLoopsAndAPauseKeepsItsPlace) {
+    AudioSource& source = NewSource();
+    source.SetClip(Level(0.25f, 0.1f));
+    source.SetLoop(true);
+    source.Play();
+    source.PlayOneShot(Level(0.125f, 0.1f));
+    source.Pause();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(Listen(1).back(), 0);
+    source.Resume();
+    EXPECT_EQ(Listen(0.08f).back(), 0.375f);
+    Listen(0.03f);
+    EXPECT_TRUE(std::ranges::all_of(Listen(1), [](float sample) { return sample == 0.25f; }));
+    source.GetNode().Destroy();
+    Step();
+    EXPECT_EQ(Listen().back(), 0);
+}
+
+TEST_F(AudioTest, NothingClipsAndAStopDoesNotClick) {
+    AudioSource& source = NewSource();
+    for (int i = 0; i < 3; ++i) source.PlayOneShot(Level(0.75f));
+    std::vector<float> heard = Listen();
+    EXPECT_NEAR(std::ranges::max(heard), 1, 1e-6);
+    source.Stop();
+    heard = Listen();
+    EXPECT_GT(heard.front(), 0.9f);
+    for (std::size_t i = 1; i < heard.size(); ++i) ASSERT_NEAR(heard[i], heard[i - 1], 0.02f);
+    EXPECT_EQ(heard.back(), 0);
+}
+
+TEST_F(AudioTest, AnMp3DecodesToItsExactLengthAndADamagedOneFails) {
+    const TemporaryFolder folder;
+    const std::string file = folder.Path() / "tone.mp3";
+    const auto command =
+        fmt::format("sox -n -r 44100 -c 1 -C -2.2 '{}' synth 1 sine 441 vol 0.5", file);
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    host.WriteAsset("@tone.mp3", ReadFile(file));
+    host.WriteAsset("@noise.mp3", "not a sound");
+    StartEngine();
+
+    const AudioClip clip = *Assets::LoadNow<AudioClip>("@tone.mp3");
+    EXPECT_EQ(clip.Name(), "tone");
+    EXPECT_EQ(clip.Length(), 1) << "an encoder's padding would be a gap in a loop";
+    EXPECT_NEAR(clip.Samples()[2 * 1025 + 1], 16384, 500);
+    EXPECT_ANY_THROW(Assets::LoadNow<AudioClip>("@noise.mp3"));
+}
+
+TEST_F(AudioTest, SoundReachesTheDevice) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "heard.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    host.playsSound = true;
+    StartEngine();
+    Step();
+    AudioSource& source = NewSource();
+    source.PlayOneShot(Level(0.5f, 0.1f));
+    for (int wait = 0; wait < 10'000 && source.IsPlaying(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    StopEngine();
+
+    const std::string bytes = ReadFile(file);
+    std::vector<float> heard(bytes.size() / sizeof(float));
+    std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
+    EXPECT_EQ(std::ranges::count(heard, 0.5f), 2 * 4410);
+}
+
+TEST_F(AudioTest, WithoutADeviceSoundsStillEnd) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    host.playsSound = true;
+    StartEngine();
+    AudioSource& source = NewSource();
+    source.PlayOneShot(Level(0.5f));
+    StepSeconds(0.9);
+    EXPECT_TRUE(source.IsPlaying());
+    StepSeconds(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(log.Count("No sound device"), 1);
+}
+
+}  // namespace
+}  // namespace velmoria

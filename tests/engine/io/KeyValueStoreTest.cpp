@@ -1,0 +1,167 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "engine/io/KeyValueStore.h"
+#include "support/LogCapture.h"
+#include "support/TemporaryFolder.h"
+
+namespace velmoria {
+namespace {
+
+// While it lives no file can grow, also for root, whom permissions would not stop.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    std::optional<std::string> Stored() { return KeyValueStore(file).Text("save"); }
+    void Store(const std::string& text) { KeyValueStore(file).SetText("save", text); }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "odd?#%41" / "store.db";
+};
+
+TEST_F(KeyValueStoreTest, KeepsTypesAndDeletionsAcrossRuns) {
+    const std::string odd("沙\0'; DROP TABLE entries", 25);
+    {
+        KeyValueStore store(file);
+        store.SetText(odd, odd);
+        store.SetText("digits", "12");
+        store.SetText("empty", "");
+        store.SetInt("int", -7);
+        store.SetFloat("float", 2);
+        store.SetInt("gone", 1);
+        ASSERT_TRUE(store.Flush());
+        store.Delete("gone");
+    }
+    const KeyValueStore store(file);
+    EXPECT_EQ(store.Text(odd), odd);
+    EXPECT_EQ(store.Text("digits"), "12");
+    EXPECT_EQ(store.Int("digits"), std::nullopt);
+    EXPECT_EQ(store.Text("empty"), "");
+    EXPECT_EQ(store.Int("int"), -7);
+    EXPECT_EQ(store.Float("float"), 2.0f);
+    EXPECT_FALSE(store.Has("gone"));
+}
+
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheOldDataAndTheNextFlushMakesItGood) {
+    Store("old");
+    std::optional<KeyValueStore> store;
+    std::optional<std::string> readWhileFull;
+    bool flushed = true;
+    {
+        const FullDisk full;
+        store.emplace(file);
+        readWhileFull = store->Text("save");
+        store->SetText("save", "new");
+        flushed = store->Flush();
+    }
+    EXPECT_EQ(readWhileFull, "old");
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(Stored(), "old");
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(Stored(), "new");
+    EXPECT_TRUE(log.TakeErrors("could not be written"));
+}
+
+TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsOnlyUntilItCan) {
+    WriteFile(file.parent_path(), "a file in the folder's place");
+    KeyValueStore store(file);
+    store.SetText("save", "first");
+    EXPECT_FALSE(store.Flush());
+    std::filesystem::remove(file.parent_path());
+    EXPECT_TRUE(store.Flush());
+    EXPECT_EQ(Stored(), "first");
+    EXPECT_TRUE(log.TakeErrors("could not be written"));
+}
+
+TEST_F(KeyValueStoreTest, EveryFileThatIsNoDatabaseIsSetAside) {
+    for (const std::string number : {"1", "2"}) {
+        WriteFile(file, "not a database, number " + number);
+        Store("fresh");
+        EXPECT_EQ(Stored(), "fresh");
+    }
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "not a database, number 1");
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "not a database, number 2");
+    EXPECT_TRUE(log.TakeErrors("set aside"));
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
+    Store("years of progress");
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; INSERT INTO entries VALUES('other', 1)",
+                 nullptr, nullptr, nullptr);
+    {
+        KeyValueStore store(file);
+        sqlite3_close(other);
+        store.SetText("save", "a new game");
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(Stored(), "years of progress");
+    EXPECT_TRUE(log.TakeErrors("cannot be read"));
+    EXPECT_TRUE(log.TakeErrors("could not be written"));
+}
+
+std::string Payload(int round) {
+    return std::string(100'000, static_cast<char>('a' + round % 26)) + std::to_string(round);
+}
+
+[[noreturn]] void WriteUntilKilled(const std::filesystem::path& file, int report) {
+    KeyValueStore store(file);
+    for (int round = store.Int("round").value_or(0) + 1;; ++round) {
+        store.SetInt("round", round);
+        store.SetText("save", Payload(round));
+        if (!store.Flush() || write(report, &round, sizeof round) < 0) _exit(1);
+    }
+}
+
+TEST_F(KeyValueStoreTest, AWriterKilledInMidFlushLeavesTheOldOrTheNewValue) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) WriteUntilKilled(file, reports[1]);
+        close(reports[1]);
+
+        int flushed = 0;
+        ASSERT_GT(read(reports[0], &flushed, sizeof flushed), 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(attempt * 137));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (read(reports[0], &flushed, sizeof flushed) > 0) continue;
+        close(reports[0]);
+
+        const KeyValueStore store(file);
+        const int round = store.Int("round").value_or(0);
+        ASSERT_TRUE(round == flushed || round == flushed + 1) << round << " after " << flushed;
+        ASSERT_TRUE(store.Text("save") == Payload(round));
+    }
+}
+
+}  // namespace
+}  // namespace velmoria
