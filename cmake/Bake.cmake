@@ -1,6 +1,7 @@
 # Bakes content/ into Assets/Addressables/ beside the programs, one rule to a file, so that only
 # what changed is made again. docs/content.md describes the sources.
 
+find_program(OPENSSL openssl REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(CONTENT ${PROJECT_SOURCE_DIR}/content)
@@ -27,6 +28,10 @@ foreach(source IN LISTS sources)
     # Files and folders whose names begin with "_" are only parts of other sources.
   elseif(source MATCHES "\\.png\\.svg$")
     bake(${asset} COMMAND ${RSVG_CONVERT} --zoom 2 ${in} --output ${out} DEPENDS ${in})
+  elseif(source MATCHES "\\.txt\\.plain$")
+    set(script ${CMAKE_CURRENT_LIST_DIR}/EncipherTexts.cmake)
+    bake(${asset} COMMAND ${CMAKE_COMMAND} -DOPENSSL=${OPENSSL} -DSETTINGS=${CONTENT}/Settings.json
+      -DIN=${in} -DOUT=${out} -P ${script} DEPENDS ${in} ${script} ${CONTENT}/Settings.json)
   else()
     bake(${source} COMMAND ${CMAKE_COMMAND} -E copy ${in} ${ASSETS}/${source} DEPENDS ${in})
   endif()

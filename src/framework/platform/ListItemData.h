@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmoria {
+
+// The base of the records that a scrolling list shows.
+struct ListItemData {};
+
+}  // namespace velmoria
