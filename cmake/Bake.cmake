@@ -37,6 +37,11 @@ foreach(source IN LISTS sources)
   endif()
 endforeach()
 
+find_file(DEFAULT_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts
+  PATH_SUFFIXES opentype/noto noto-cjk REQUIRED)
+bake(Fonts/Default.ttc COMMAND ${CMAKE_COMMAND} -E copy ${DEFAULT_FONT} ${ASSETS}/Fonts/Default.ttc
+  DEPENDS ${DEFAULT_FONT})
+
 get_property(baked GLOBAL PROPERTY BAKED_ASSETS)
 add_custom_target(assets ALL DEPENDS ${baked})
 

@@ -12,6 +12,7 @@
 #include "engine/io/Store.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
 
 namespace velmoria {
 namespace {
@@ -66,7 +67,7 @@ void Engine::Frame([[maybe_unused]] bool draw) {
     scene.Start();
     scene.Update();
     Routines::Current().Update();
-    // Tweens.
+    Tweens::Update(Time::Delta(), Time::UnscaledDelta());
 
     scene.LateUpdate();
 
