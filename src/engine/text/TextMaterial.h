@@ -7,13 +7,19 @@
 #include <algorithm>
 
 #include "base/Color.h"
-#include "engine/text/DistanceField.h"
+#include "engine/text/FontFace.h"
 
 namespace velmoria {
 
 struct TextMaterial {
     /// The texels, at the font's point size, that a glyph's distance field reaches beyond its edge.
     static constexpr float gradientScale = DistanceField::Spread;
+
+    /// An outline around the unchanged glyph, `width` times the font size wide (up to 0.15).
+    static TextMaterial Outlined(Color color, float width) {
+        const float amount = width * FontFace::PointSize / gradientScale;
+        return {.outlineColor = color, .outlineWidth = amount, .faceDilate = amount};
+    }
 
     /// At most 1: shrinks dilation and outline together where the field would end before they do.
     float ScaleRatio() const {

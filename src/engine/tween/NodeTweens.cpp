@@ -15,8 +15,8 @@ struct Property {
     void (Part::*set)(Vector);
 
     Tween Whole(Node& node, Vector to, float seconds) const {
-        return To(node, std::bind_front(get, &(node.*part)), std::bind_front(set, &(node.*part)), to,
-                  seconds);
+        return To(node, std::bind_front(get, &(node.*part)), std::bind_front(set, &(node.*part)),
+                  to, seconds);
     }
 
     /// Leaves the other axes to whoever else moves them meanwhile.

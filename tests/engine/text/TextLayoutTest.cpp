@@ -2,8 +2,8 @@
 
 #include "base/Utf8.h"
 #include "engine/text/Font.h"
-#include "support/EngineHarness.h"
 #include "engine/text/TextLayout.h"
+#include "support/EngineHarness.h"
 
 namespace velmoria {
 namespace {
