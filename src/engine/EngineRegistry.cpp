@@ -1,5 +1,7 @@
 #include "engine/EngineRegistry.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/SkeletonData.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
@@ -9,6 +11,9 @@ namespace velmoria {
 namespace {
 
 void RegisterAssets() {
+    Assets::RegisterJson<SkeletonData>(".skeleton", [](const Json& json, const std::string&) {
+        return SkeletonData::Parse(json);
+    });
     Assets::Register<AudioClip>(
         ".mp3", [](AssetFile file) { return AudioClip::DecodeMp3(file.path.stem(), file.bytes); });
     for (const char* extension : {".txt", ".json"}) {
@@ -22,7 +27,9 @@ void RegisterAssets() {
     }
 }
 
-void RegisterComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterComponents(ComponentRegistry& registry) {
+    registry.Add<Animation>("Animation");
+}
 
 }  // namespace
 

@@ -1,27 +1,17 @@
 #include "engine/animation/Curve.h"
 
 #include <algorithm>
-#include <string_view>
-#include <utility>
+#include <iterator>
 
 #include "engine/animation/AnimationJson.h"
 
 namespace velmoria {
 namespace {
 
-constexpr std::pair<std::string_view, std::optional<Ease>> EaseNames[] = {
-    {"Step", std::nullopt},         {"Linear", Ease::Linear},       {"InSine", Ease::InSine},
-    {"OutSine", Ease::OutSine},     {"InOutSine", Ease::InOutSine}, {"InQuad", Ease::InQuad},
-    {"OutQuad", Ease::OutQuad},     {"InOutQuad", Ease::InOutQuad}, {"OutCubic", Ease::OutCubic},
-    {"OutQuart", Ease::OutQuart},   {"OutQuint", Ease::OutQuint},   {"InBack", Ease::InBack},
-    {"OutBack", Ease::OutBack},
-};
-
 std::optional<Ease> ReadEase(const Json& name) {
-    for (const auto& [text, ease] : EaseNames) {
-        if (text == name.AsString()) return ease;
-    }
-    throw AnimationError("unknown ease " + name.Dump());
+    const std::optional<Ease> ease = ParseEase(name.AsString());
+    if (!ease && name.AsString() != "Step") throw AnimationError("unknown ease " + name.Dump());
+    return ease;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/animation/AnimationJson.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Sprite.h"
 
 namespace velmoria {
 namespace {
@@ -27,13 +29,8 @@ std::size_t IndexOf(const std::vector<Named>& list, std::string_view name, std::
     return static_cast<std::size_t>(found - list.data());
 }
 
-/// Lists every picture once, however many slots and skins show it.
-std::optional<std::size_t> ReadImage(SkeletonData& data, const Json& path) {
-    if (path.IsNull()) return std::nullopt;
-    const auto known = std::ranges::find(data.images, path.AsString(), &SkeletonData::Image::path);
-    if (known != data.images.end()) return static_cast<std::size_t>(known - data.images.begin());
-    data.images.push_back({path.AsString(), nullptr});
-    return data.images.size() - 1;
+std::shared_ptr<Texture> ReadImage(const Json& address) {
+    return address.IsNull() ? nullptr : Assets::LoadNow<Sprite>(address.AsString())->texture;
 }
 
 std::vector<Color> ReadColors(const Json& json) {
@@ -68,7 +65,7 @@ void ReadSlot(SkeletonData& data, const std::string& name, const Json& json) {
     SkeletonData::Slot slot;
     slot.name = name;
     slot.bone = IndexOf(data.bones, json.Find("bone") ? json["bone"].AsString() : name, "bone");
-    slot.image = ReadImage(data, json["image"]);
+    slot.image = ReadImage(json["image"]);
     slot.rect = Rect::FromCorners(offset - halfSize, offset + halfSize);
     slot.alpha = json["alpha"].AsFloat(1);
     slot.ring = std::clamp(json["ring"].AsInt(1), 1, MaxRing);
@@ -79,8 +76,8 @@ void ReadSlot(SkeletonData& data, const std::string& name, const Json& json) {
 void ReadSkin(SkeletonData& data, const std::string& name, const Json& json) {
     SkeletonData::Skin skin{name, {}};
     for (const SkeletonData::Slot& slot : data.slots) skin.images.push_back(slot.image);
-    for (const auto& [slot, path] : json.Members()) {
-        skin.images[IndexOf(data.slots, slot, "slot")] = ReadImage(data, path);
+    for (const auto& [slot, address] : json.Members()) {
+        skin.images[IndexOf(data.slots, slot, "slot")] = ReadImage(address);
     }
     data.skins.push_back(std::move(skin));
 }

@@ -29,7 +29,7 @@ struct SkeletonData {
     struct Slot {
         std::string name;
         std::size_t bone = 0;
-        std::optional<std::size_t> image;
+        std::shared_ptr<Texture> image;
         Rect rect;
         float alpha = 1;
         /// Drawn this many times, evenly turned about the parent of its bone: a burst is one slot.
@@ -39,7 +39,7 @@ struct SkeletonData {
 
     struct Skin {
         std::string name;
-        std::vector<std::optional<std::size_t>> images;  // By slot.
+        std::vector<std::shared_ptr<Texture>> images;  // By slot.
     };
 
     /// Position and rotation add to the bone's own; scale multiplies it.
@@ -56,12 +56,7 @@ struct SkeletonData {
         std::vector<Curve> alphas;  // By slot.
     };
 
-    struct Image {
-        std::string path;
-        std::shared_ptr<Texture> texture;
-    };
-
-    /// Leaves the textures to the caller. Throws an `AnimationError`.
+    /// Throws an `AnimationError`, or the error of a picture that does not load.
     static SkeletonData Parse(const Json& json);
 
     const Skin* FindSkin(std::string_view name) const;
@@ -71,7 +66,6 @@ struct SkeletonData {
     std::vector<Slot> slots;
     std::vector<Skin> skins;
     std::vector<Animation> animations;
-    std::vector<Image> images;
 };
 
 }  // namespace velmoria

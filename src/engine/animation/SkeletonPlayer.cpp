@@ -107,7 +107,7 @@ void SkeletonPlayer::PoseBones() const {
 void SkeletonPlayer::DrawSlot(DrawList& list, std::size_t index, const Mat4& transform,
                               Color tint) const {
     const SkeletonData::Slot& slot = skeleton_->slots[index];
-    const std::optional<std::size_t> image = skin_ ? skin_->images[index] : slot.image;
+    const Texture* image = (skin_ ? skin_->images[index] : slot.image).get();
     tint.a *= animation_ ? animation_->alphas[index].At(time_, Vec3(slot.alpha)).x : slot.alpha;
     if (!image || tint.a <= 0) return;
 
@@ -116,7 +116,7 @@ void SkeletonPlayer::DrawSlot(DrawList& list, std::size_t index, const Mat4& tra
     const Mat4 hub = transform * pose.parent;
     for (int copy = 0; copy < slot.ring; ++copy) {
         const float degrees = 360.0f * static_cast<float>(copy) / static_cast<float>(slot.ring);
-        list.Add({quad, QuadIndices}, skeleton_->images[*image].texture.get(),
+        list.Add({quad, QuadIndices}, image,
                  hub * Placement(Vec2(0), degrees, Vec2(1)) * pose.local,
                  tint * slot.colors[copy % slot.colors.size()]);
     }

@@ -27,6 +27,10 @@ double Now() {
     return PerRun<Clocks>().now;
 }
 
+float Since(double moment) {
+    return static_cast<float>(Now() - moment);
+}
+
 double UnscaledNow() {
     return PerRun<Clocks>().unscaledNow;
 }

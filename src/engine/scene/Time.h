@@ -7,6 +7,8 @@
 namespace velmoria::Time {
 
 double Now();
+/// The game time that has passed since an earlier `Now`.
+float Since(double moment);
 double UnscaledNow();
 /// Since the application started.
 double Real();
