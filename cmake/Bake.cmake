@@ -26,6 +26,8 @@ foreach(source IN LISTS sources)
   set(out ${ASSETS}/${asset})
   if(source MATCHES "(^|/)_")
     # Files and folders whose names begin with "_" are only parts of other sources.
+  elseif(source MATCHES "\\.json\\.grid$")
+    bake(${asset} COMMAND velmoria-bake-picture ${in} ${out} DEPENDS ${in} velmoria-bake-picture)
   elseif(source MATCHES "\\.png\\.svg$")
     bake(${asset} COMMAND ${RSVG_CONVERT} --zoom 2 ${in} --output ${out} DEPENDS ${in})
   elseif(source MATCHES "\\.txt\\.plain$")
