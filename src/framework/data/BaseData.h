@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/Ref.h"
+#include "framework/platform/Callbacks.h"
+
+namespace velmoria {
+
+// Owns one persistent record: it is written whole to the key-value store on every change and
+// mirrored to a cloud archive of the same name. Nothing is uploaded by itself until a sync has
+// settled which copy wins, so an archive is never overwritten unseen.
+//
+// T provides `ToJson()` and a static `FromJson(text)`. A derived record's source file includes
+// BaseDataImpl.h and instantiates the template.
+template <class T>
+class BaseData : public Object {
+public:
+    virtual std::string ZSaveKey() const = 0;
+    virtual void SetZSaveKey(const std::string& key) = 0;
+    std::string ArchiveName() const;
+
+    // Loads or creates the record on first use. A stored text that cannot be read is kept under
+    // the key "<save key>.unreadable.<n>", and the store then counts as empty.
+    T& GetData();
+    void SaveData(bool syncToCloud);
+
+    // Downloads the archive and keeps whichever copy ShouldUseCloudData picks.
+    void TrySyncFromCloud(FlagCallback onComplete);
+    void TrySyncFromCloud(DoneCallback onComplete);
+    // Stops automatic uploads and voids a download in flight.
+    void SuspendCloudSync();
+    void SkipCloudSync() { cloudSyncDone_ = true; }
+    void UploadCloudSave(ResultCallback callback);
+    // Final for the run: every later save, sync and upload is refused.
+    void ClearAllData(FlagCallback onComplete, bool clearCloud);
+
+    bool CloudSyncSucceeded() const { return cloudSyncDone_; }
+    bool IsClearing() const { return clearing_; }
+
+protected:
+    // Runs after every load or creation, and after the cloud copy has been adopted.
+    virtual void InitData(bool /*isNew*/) {}
+    virtual void OnBeforeSave(bool /*syncToCloud*/) {}
+    virtual void OnCloudDataRestored() {}
+    virtual T CreateData() = 0;
+    virtual bool ShouldUseCloudData(const T& /*localData*/, const T& /*cloudData*/,
+                                    bool localEmpty) const {
+        return localEmpty;
+    }
+
+private:
+    std::optional<T> ReadStored() const;
+    std::string StoreLocally(bool syncToCloud);
+    bool Merge(const std::string& cloudText);
+
+    std::optional<T> data_;
+    bool cloudSyncDone_ = false;
+    bool localWasEmpty_ = false;
+    bool syncing_ = false;
+    bool clearing_ = false;
+    // A download's answer counts only while this is what it was when the download began.
+    unsigned syncGeneration_ = 0;
+};
+
+}  // namespace velmoria

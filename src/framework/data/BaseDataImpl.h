@@ -1,0 +1,152 @@
+// The definitions of BaseData, apart so that those who only use a record need not compile them.
+#pragma once
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/io/Store.h"
+#include "framework/data/BaseData.h"
+#include "framework/data/CloudSaveManager.h"
+#include "framework/data/ICacheUtils.h"
+
+namespace velmoria {
+
+template <class T>
+std::string BaseData<T>::ArchiveName() const {
+    return ReplaceAll(ZSaveKey(), " ", "_");
+}
+
+template <class T>
+T& BaseData<T>::GetData() {
+    if (!data_) {
+        std::optional<T> stored = ReadStored();
+        const bool isNew = !stored;
+        localWasEmpty_ = isNew;
+        data_ = stored ? std::move(*stored) : CreateData();
+        InitData(isNew);
+    }
+    return *data_;
+}
+
+template <class T>
+std::optional<T> BaseData<T>::ReadStored() const {
+    const std::string text = ICacheUtils::GetData(ZSaveKey()).value_or("");
+    if (text.empty()) return std::nullopt;
+    std::string reason = "it holds no record";
+    try {
+        if (std::optional<T> record = T::FromJson(text)) return record;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    }
+    std::string key;
+    for (int number = 1; key.empty() || Store().Has(key); ++number) {
+        key = fmt::format("{}.unreadable.{}", ZSaveKey(), number);
+    }
+    ICacheUtils::SetData(key, text);
+    Log::Error("[BaseData] The save cannot be read and is kept as {}: {}", key, reason);
+    return std::nullopt;
+}
+
+template <class T>
+void BaseData<T>::SaveData(bool syncToCloud) {
+    if (clearing_) return;
+    const std::string text = StoreLocally(syncToCloud);
+    if (!syncToCloud) return;
+    localWasEmpty_ = false;
+    CloudSaveManager* cloud = CloudSaveManager::Instance();
+    if (cloudSyncDone_ && cloud) cloud->SaveToCloud(ArchiveName(), text, {}, false);
+}
+
+template <class T>
+std::string BaseData<T>::StoreLocally(bool syncToCloud) {
+    const T& data = GetData();
+    OnBeforeSave(syncToCloud);
+    std::string text = data.ToJson();
+    ICacheUtils::SetData(ZSaveKey(), text);
+    return text;
+}
+
+template <class T>
+void BaseData<T>::TrySyncFromCloud(FlagCallback onComplete) {
+    if (syncing_ || clearing_) return Answer(onComplete, false);
+    GetData();
+    cloudSyncDone_ = false;
+    CloudSaveManager* cloud = CloudSaveManager::Instance();
+    if (!cloud) return Answer(onComplete, false);
+
+    syncing_ = true;
+    auto onAnswer = [this, alive = Ref(*this), generation = ++syncGeneration_, onComplete](
+                        bool success, const std::string& text) {
+        if (!alive || generation != syncGeneration_) return Answer(onComplete, false);
+        syncing_ = false;
+        cloudSyncDone_ = false;
+        Answer(onComplete, success && Merge(text));
+    };
+    cloud->LoadFromCloud(ArchiveName(), std::move(onAnswer));
+}
+
+template <class T>
+void BaseData<T>::TrySyncFromCloud(DoneCallback onComplete) {
+    TrySyncFromCloud([onComplete = std::move(onComplete)](bool) { Answer(onComplete); });
+}
+
+template <class T>
+bool BaseData<T>::Merge(const std::string& cloudText) {
+    std::optional<T> cloudData;
+    try {
+        cloudData = T::FromJson(cloudText);
+        if (!cloudData && !cloudText.empty()) Fail("empty_cloud_snapshot");
+    } catch (const std::exception& error) {
+        Log::Warning("[BaseData] Invalid cloud snapshot; uploads remain blocked: {}", error.what());
+        return false;
+    }
+
+    if (cloudData && ShouldUseCloudData(GetData(), *cloudData, localWasEmpty_)) {
+        data_ = std::move(cloudData);
+        ICacheUtils::SetData(ZSaveKey(), cloudText);
+        InitData(false);
+        OnCloudDataRestored();
+        cloudSyncDone_ = true;
+    } else {
+        cloudSyncDone_ = true;
+        SaveData(true);
+    }
+    return true;
+}
+
+template <class T>
+void BaseData<T>::SuspendCloudSync() {
+    cloudSyncDone_ = false;
+    syncing_ = false;
+    ++syncGeneration_;
+}
+
+template <class T>
+void BaseData<T>::UploadCloudSave(ResultCallback callback) {
+    if (clearing_) return Answer(callback, false, "cloud_delete_in_progress");
+    CloudSaveManager* cloud = CloudSaveManager::Instance();
+    if (!cloud) return Answer(callback, false, "cloud_manager_unavailable");
+
+    auto onAnswer = [this, alive = Ref(*this), callback](bool success, const std::string& message) {
+        if (alive && success) cloudSyncDone_ = true;
+        Answer(callback, success, message);
+    };
+    cloud->SaveToCloud(ArchiveName(), StoreLocally(true), std::move(onAnswer), true);
+}
+
+template <class T>
+void BaseData<T>::ClearAllData(FlagCallback onComplete, bool clearCloud) {
+    SuspendCloudSync();
+    clearing_ = true;
+    ICacheUtils::ClearData(ZSaveKey());
+    Store().Flush();
+    data_.reset();
+
+    CloudSaveManager* cloud = CloudSaveManager::Instance();
+    if (!clearCloud || !cloud) return Answer(onComplete, true);
+    cloud->DeleteCloudArchive(ArchiveName(), [onComplete](bool success, const std::string&) {
+        Log::Info("[BaseData] 清空完成 local=true cloud={}", success ? "True" : "False");
+        Answer(onComplete, success);
+    });
+}
+
+}  // namespace velmoria

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/host/NativeBridge.h"
+#include "engine/scene/Component.h"
+#include "framework/platform/Callbacks.h"
+
+namespace velmoria {
+
+// Carries archive texts to and from the host application's cloud service, one request at a time.
+// It spaces automatic uploads, times out downloads and deletes, and drops every result that
+// belongs to another account than the one now signed in. Its waits run on real time.
+class CloudSaveManager : public Component {
+public:
+    static constexpr const char* NodeName = "CloudSaveManager";
+    static constexpr double SaveIntervalSeconds = 3;
+    static constexpr double LoadTimeoutSeconds = 25;
+    static constexpr double DeleteTimeoutSeconds = 75;
+
+    static CloudSaveManager* Instance();
+
+    // One upload runs and one waits; a later text replaces the waiting one. An upload with native
+    // progress is the player's own and does not wait for the spacing.
+    void SaveToCloud(const std::string& archiveName, const std::string& jsonData,
+                     ResultCallback callback, bool showNativeProgress);
+    // Success with an empty text means that there is no archive.
+    void LoadFromCloud(const std::string& archiveName, ResultCallback callback);
+    void LoadFromCloud(const std::string& archiveName, TextCallback callback);
+    void DeleteCloudArchive(const std::string& archiveName, ResultCallback callback);
+
+    void OnCloudSaveStatus(const std::string& code);
+    void OnCloudSaveSuccess(const std::string& message);
+    void OnCloudSaveError(const std::string& errorInfo);
+    void OnCloudLoadResult(const std::string& json);
+    void OnCloudLoadError(const std::string& errorInfo);
+    void OnCloudDeleteResult(const std::string& result);
+    bool OnMessage(std::string_view method, std::string_view text) override;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { FlushPendingSave(); }
+
+private:
+    static constexpr const char* JavaBridge = "CloudSaveBridge";
+    static constexpr const char* JavaAdsManager = "AdsMgr";
+    static constexpr const char* AccountChanged = "cloud_account_changed";
+    static constexpr const char* BridgeException = "android_bridge_exception";
+    static constexpr const char* DeleteInProgress = "cloud_delete_in_progress";
+    static constexpr const char* SessionNotReady = "cloud_session_not_ready";
+
+    struct SaveRequest {
+        std::string ArchiveName;
+        std::string JsonData;
+        std::string AccountId;
+        bool ShowNativeProgress = false;
+        std::vector<ResultCallback> Callbacks;
+    };
+    struct LoadRequest {
+        std::string accountId;
+        ResultCallback callback;
+        double deadline = 0;
+    };
+    struct DeleteRequest {
+        std::string archiveName;
+        std::string accountId;
+        ResultCallback callback;
+        double deadline = 0;
+        bool sent = false;
+    };
+
+    static std::string CurrentAccount();
+    static bool CallNative(const char* className, const char* method,
+                           const NativeArguments& arguments);
+    void RegisterCallback();
+    bool IsBusy() const { return activeSave_ || load_; }
+
+    static bool IsReady(bool showNativeProgress);
+    static void AnswerAll(const std::vector<ResultCallback>& callbacks, bool success,
+                          const std::string& message);
+    void DropPendingSave(const std::string& error);
+    void SchedulePendingSave();
+    void FlushPendingSave();
+    void StartPendingSave();
+    void CompleteSave(bool success, const std::string& message);
+
+    void OnLoadAnswered(bool success, const std::string& text);
+    void CompleteLoad(bool success, const std::string& text);
+    void TryDelete();
+    void FinishDelete(bool success, const std::string& result);
+
+    std::optional<SaveRequest> activeSave_;
+    std::optional<SaveRequest> pendingSave_;
+    bool flushPendingSave_ = false;
+    double lastSaveStartedAt_ = -999;
+    std::optional<LoadRequest> load_;
+    std::optional<DeleteRequest> delete_;
+    bool callbackRegistered_ = false;
+    // Answers do not say whose archive they carry. While the native side still owes some to one
+    // account, a download for another could be handed the wrong player's save.
+    int owedLoads_ = 0;
+    std::string owedLoadsAccountId_;
+};
+
+}  // namespace velmoria

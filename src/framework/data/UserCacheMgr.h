@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/core/UnityAllSceneSingleton.h"
+#include "framework/data/UserData.h"
+
+namespace velmoria {
+
+// Owns the player's save for the whole run.
+class UserCacheMgr : public UnityAllSceneSingletonVisible<UserCacheMgr> {
+public:
+    // Reads the save from the store, replacing any UserData made earlier.
+    void InitSaveLocalData();
+    UserData& GetUserData();
+    // Also creates the manager when there is none.
+    static UserData& RequireUserData();
+
+private:
+    std::unique_ptr<UserData> userData_;
+};
+
+// Short for UserCacheMgr::RequireUserData().
+inline UserData& User() {
+    return UserCacheMgr::RequireUserData();
+}
+
+}  // namespace velmoria
