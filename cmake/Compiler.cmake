@@ -12,6 +12,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough -Werror
   -Wno-missing-field-initializers
+  # libstdc++ 12 calls a deprecated function of its own inside std::stable_sort.
+  -Wno-deprecated-declarations
   # No fused multiply-add: a seed and a list of taps give the same game in every build.
   -ffp-contract=off)
 
