@@ -108,6 +108,11 @@ constexpr T SaturatingMultiply(T a, std::type_identity_t<T> b) {
     return (a < 0) == (b < 0) ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+/// Positive when `b` points to the left of `a`.
+constexpr float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 /// The rotation by `degrees` about z, then about x, then about y.
 Quat Euler(Vec3 degrees);
 /// The angles that `Euler` turns into `rotation`.

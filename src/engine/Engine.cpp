@@ -2,14 +2,17 @@
 
 #include <utility>
 
+#include "base/Files.h"
 #include "base/Log.h"
 #include "base/PerRun.h"
 #include "engine/EngineRegistry.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Routine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/host/FramePacer.h"
 #include "engine/host/NativeBridge.h"
 #include "engine/io/Store.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
@@ -53,11 +56,42 @@ Engine::~Engine() {
     EndRun();
 }
 
-void Engine::Frame([[maybe_unused]] bool draw) {
+void Engine::OpenWindow(const std::string& title, std::string_view iconAddress) {
+    display_ = std::make_unique<Display>(Window::Kind::Desktop, title);
+    Guarded([&] {
+        display_->GetWindow().SetIcon(Bitmap::Decode(ReadFile(Assets::PathOf(iconAddress))));
+    });
+}
+
+void Engine::Run() {
+    Window& window = GetDisplay().GetWindow();
+    FramePacer pacer;
+    while (true) {
+        for (InputEvent& event : window.Poll()) Send(std::move(event));
+        if (window.IsClosed()) return;
+        SetPaused(window.IsHidden());
+        if (paused_) {
+            window.WaitForEvent();
+            continue;
+        }
+        Frame();
+        window.Present();
+        pacer.SleepUntilNextFrame(Time::TargetFrameRate());
+    }
+}
+
+Display& Engine::GetDisplay() {
+    if (!display_) display_ = std::make_unique<Display>(Window::Kind::Offscreen, "");
+    return *display_;
+}
+
+void Engine::Frame(bool draw) {
     Scene& scene = Scene::Current();
     Time::BeginFrame();
 
     // Pointer events.
+    for ([[maybe_unused]] const InputEvent& event : std::exchange(input_, {})) {
+    }
 
     // Native messages, finished loads and downloads.
     DeliverNativeMessages();
@@ -73,7 +107,7 @@ void Engine::Frame([[maybe_unused]] bool draw) {
 
     // Layout.
 
-    // Drawing.
+    if (draw) GetDisplay().Draw([](DrawList&) {});
 
     DestroyDoomed();
 }

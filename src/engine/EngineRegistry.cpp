@@ -6,6 +6,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace velmoria {
 namespace {
@@ -35,6 +36,7 @@ void RegisterComponents(ComponentRegistry& registry) {
 
 void RegisterEngine() {
     RegisterAssets();
+    RegisterRendering();
     RegisterComponents(ComponentRegistry::Current());
 }
 

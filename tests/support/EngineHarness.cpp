@@ -1,10 +1,32 @@
 #include "support/EngineHarness.h"
 
+#include <ostream>
+
+#include "base/Files.h"
 #include "base/PerRun.h"
 #include "engine/assets/Template.h"
 #include "engine/async/Worker.h"
+#include "engine/render/Display.h"
 
 namespace velmoria {
+
+Color32 PixelAt(const Bitmap& screenshot, Vec2 point) {
+    const int x = FloorToInt(point.x);
+    const int y = screenshot.Height() - 1 - FloorToInt(point.y);
+    if (x < 0 || y < 0 || x >= screenshot.Width() || y >= screenshot.Height()) {
+        Fail("({}, {}) is off the screen", point.x, point.y);
+    }
+    return screenshot.At(x, y);
+}
+
+bool IsNear(Color32 a, Color32 b, int tolerance) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b),
+                     std::abs(a.a - b.a)}) <= tolerance;
+}
+
+void PrintTo(Color32 color, std::ostream* out) {
+    *out << fmt::format("#{:02X}{:02X}{:02X}{:02X}", color.r, color.g, color.b, color.a);
+}
 
 void EngineHarness::StartEngine() {
     engine.reset();
@@ -27,6 +49,20 @@ bool EngineHarness::StepUntil(const std::function<bool()>& condition, double sec
         Step();
     }
     return true;
+}
+
+Bitmap EngineHarness::Screenshot() {
+    Draw();
+    return engine->GetDisplay().Capture();
+}
+
+void EngineHarness::SaveScreenshot(const std::filesystem::path& file) {
+    WriteFile(file, Screenshot().EncodePng());
+}
+
+int EngineHarness::CountDrawCalls() {
+    Draw();
+    return engine->GetDisplay().GetGpu().DrawCalls();
 }
 
 Node& EngineHarness::Make(std::string_view json, Node* parent) {

@@ -1,16 +1,24 @@
 // The real engine on a fake host, stepped by hand. Fixtures derive from it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Node.h"
 #include "support/FakeHost.h"
 #include "support/LogCapture.h"
 
 namespace velmoria {
+
+/// The pixel under a screen point, whose y runs up.
+Color32 PixelAt(const Bitmap& screenshot, Vec2 point);
+/// Whether no channel differs by more than `tolerance`.
+bool IsNear(Color32 a, Color32 b, int tolerance = 2);
+void PrintTo(Color32 color, std::ostream* out);
 
 class EngineHarness {
 public:
@@ -23,6 +31,13 @@ public:
     void StepSeconds(double seconds);
     /// Steps until the condition holds, and returns false if it does not in time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 10);
+
+    /// Runs a frame and draws it. `Screen::SetSize` chooses the size.
+    void Draw() { RunFrame(true); }
+    /// These run and draw a frame, and tell of it.
+    Bitmap Screenshot();
+    void SaveScreenshot(const std::filesystem::path& file);
+    int CountDrawCalls();
 
     /// Instantiates a template written in the test.
     Node& Make(std::string_view json, Node* parent = nullptr);

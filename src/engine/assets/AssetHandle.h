@@ -29,6 +29,8 @@ public:
 
     /// A further reference to the same asset.
     AssetHandle Share() const { return entry_ ? AssetHandle(entry_) : AssetHandle(); }
+    /// Likewise, as a pointer that can be copied.
+    std::shared_ptr<const T> Shared() const { return {entry_, Get()}; }
     void Release() { entry_.reset(); }
 
     explicit operator bool() const { return entry_ != nullptr; }

@@ -97,6 +97,13 @@ private:
     }
 
     template <class T>
+    void Convert(const Json& json, std::shared_ptr<const T>& value) const {
+        AssetHandle<T> asset;
+        Convert(json, asset);
+        value = asset.Shared();
+    }
+
+    template <class T>
     void Convert(const Json& json, std::vector<T>& values) const {
         if (!json.IsArray()) Refuse(json, "an array");
         values.clear();

@@ -28,10 +28,6 @@ Color32 Premultiplied(Color32 color, const Color& tint) {
             channel(255, 1)};
 }
 
-float Cross(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 bool Near(Vec2 a, Vec2 b) {
     return std::abs(a.x - b.x) < PixelTolerance && std::abs(a.y - b.y) < PixelTolerance;
 }

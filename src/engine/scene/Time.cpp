@@ -18,6 +18,7 @@ struct Clocks {
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+    int targetFrameRate = 60;
     std::int64_t frameCount = 0;
 };
 
@@ -58,6 +59,14 @@ float Scale() {
 
 void SetScale(float scale) {
     PerRun<Clocks>().scale = std::max(scale, 0.0f);
+}
+
+int TargetFrameRate() {
+    return PerRun<Clocks>().targetFrameRate;
+}
+
+void SetTargetFrameRate(int framesPerSecond) {
+    PerRun<Clocks>().targetFrameRate = framesPerSecond;
 }
 
 void BeginFrame() {

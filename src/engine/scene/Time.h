@@ -20,6 +20,10 @@ std::int64_t FrameCount();
 float Scale();
 void SetScale(float scale);
 
+/// The window shows no more frames a second than this, and goes on when it loses the focus.
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
 /// For the engine, at the start of a frame.
 void BeginFrame();
 

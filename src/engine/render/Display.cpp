@@ -1,0 +1,36 @@
+#include "engine/render/Display.h"
+
+#include "engine/host/Screen.h"
+#include "engine/render/CameraRenderer.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+
+namespace velmoria {
+
+Display::Display(Window::Kind kind, const std::string& title)
+    : window_(kind, title),
+      cameras_(std::make_unique<CameraRenderer>(gpu_)),
+      list_(std::make_unique<DrawList>()) {
+    if (kind == Window::Kind::Offscreen) offscreen_ = std::make_unique<RenderTexture>(1, 1);
+}
+
+Display::~Display() = default;
+
+void Display::Draw(const std::function<void(DrawList&)>& paint) {
+    gpu_.ResetDrawCalls();
+    cameras_->DrawAll();
+
+    list_->Begin(Screen::Size());
+    paint(*list_);
+    if (offscreen_) offscreen_->Resize(Screen::Width(), Screen::Height());
+    gpu_.SetTarget(offscreen_.get());
+    if (!list_->CoversTarget()) gpu_.ClearColor(Color::Black);
+    list_->Draw(gpu_);
+}
+
+Bitmap Display::Capture() {
+    gpu_.SetTarget(offscreen_.get());
+    return gpu_.ReadPixels();
+}
+
+}  // namespace velmoria

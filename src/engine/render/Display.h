@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/host/Window.h"
+#include "engine/render/Gpu.h"
+
+namespace velmoria {
+
+class CameraRenderer;
+class DrawList;
+
+/// The window and all that draws into it. Off screen, a texture of the screen's size stands in
+/// for the window's own surface.
+class Display {
+public:
+    Display(Window::Kind kind, const std::string& title);
+    ~Display();
+
+    Window& GetWindow() { return window_; }
+    Gpu& GetGpu() { return gpu_; }
+
+    /// Draws the cameras, then the screen with what `paint` adds to the list.
+    void Draw(const std::function<void(DrawList&)>& paint);
+    /// What was drawn last, before it is presented.
+    Bitmap Capture();
+
+private:
+    Window window_;
+    Gpu gpu_;
+    std::unique_ptr<RenderTexture> offscreen_;
+    std::unique_ptr<CameraRenderer> cameras_;
+    std::unique_ptr<DrawList> list_;
+};
+
+}  // namespace velmoria

@@ -1,0 +1,120 @@
+#include "engine/render/InkPainter.h"
+
+#include <algorithm>
+#include <array>
+
+#include <glm/ext/matrix_float3x3.hpp>
+
+#include "engine/render/MeshRenderer.h"
+
+namespace velmoria {
+namespace {
+
+constexpr std::array Attributes = {3, 2, VertexLayout::FourBytes, VertexLayout::FourBytes, 3};
+// A ribbon fades in over the mesh's last pixel, and so is solid where the mesh ends.
+constexpr float InnerPixels = 1;
+// The lines of a mesh that shrinks below this scale grow thin with it.
+constexpr float FullWidthScale = 0.4f;
+
+constexpr const char* VertexSource = R"(
+uniform sampler2D picture;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aSurface;
+layout(location = 3) in vec4 aInk;
+layout(location = 4) in vec3 aCover;
+flat out vec4 color;
+out vec2 cover;
+void main() {
+    gl_Position = vec4(aPosition, 1.0);
+    vec3 surface = mix(aSurface.rgb, textureLod(picture, aUv, 0.0).rgb, aSurface.a);
+    color = vec4(aInk.rgb * mix(vec3(1.0), surface, aInk.a), 1.0) * aCover.z;
+    cover = aCover.xy;
+})";
+
+constexpr const char* FragmentSource = R"(
+flat in vec4 color;
+in vec2 cover;
+out vec4 result;
+void main() { result = color * clamp(min(cover.x, cover.y), 0.0, 1.0); })";
+
+}  // namespace
+
+InkPainter::InkPainter() : program_{"ink", VertexSource, FragmentSource} {}
+
+void InkPainter::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
+                      std::optional<Ink> Material::* line) {
+    const auto inkOf = [&](const VisibleMesh& mesh) -> auto& {
+        return *mesh.renderer->material.*line;
+    };
+    inked_.clear();
+    for (const VisibleMesh& mesh : meshes) {
+        if (inkOf(mesh)) inked_.push_back(&mesh);
+    }
+    contour_.Forget();
+    // One call for each texture. Within it, equal meshes follow one another and share a contour.
+    for (auto next = inked_.begin(); next != inked_.end();) {
+        const Texture* texture = (*next)->texture;
+        const auto end = std::partition(
+            next, inked_.end(), [&](const VisibleMesh* mesh) { return mesh->texture == texture; });
+        while (next != end) {
+            const Mesh* shape = (*next)->renderer->mesh.get();
+            const auto alike = std::partition(next, end, [&](const VisibleMesh* mesh) {
+                return mesh->renderer->mesh.get() == shape;
+            });
+            for (; next != alike; ++next) AddRibbons(view, **next, *inkOf(**next));
+        }
+        Flush(gpu, *texture);
+    }
+}
+
+void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink) {
+    // These cofactors carry normals into the world even when a scale is 0.
+    const glm::mat3 axes(*mesh.toWorld);
+    const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
+                                  glm::cross(axes[0], axes[1]));
+    const Vec3 toViewer = view.toCamera * normalToWorld;
+    if (glm::length(toViewer) < 1e-6f) return;
+    contour_.Trace(*mesh.renderer->mesh, glm::normalize(toViewer));
+
+    const Mat4 toClip = view.worldToClip * *mesh.toWorld;
+    const glm::mat3 normalToClip = glm::mat3(view.worldToClip) * normalToWorld;
+    const Vec3 lift = view.worldToClip * Vec4(view.toCamera * ink.lift, 0);
+    const Vec4 st = mesh.renderer->Value(PropertyBlock::MainTextureST, {1, 1, 0, 0});
+    const float scale =
+        std::max({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+    const float outerPixels =
+        ink.width * view.pixelsPerUnit * std::min(scale / FullWidthScale, 1.0f) + 0.5f;
+    const float across = InnerPixels + outerPixels;
+    const Color32 color = ink.color.WithAlpha(ink.tint).ToBytes();
+
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (const MeshVertex& point : contour_.Points()) {
+        const Vec3 center = Vec3(toClip * Vec4(point.position, 1)) + lift;
+        const Vec2 outward = Vec2(normalToClip * point.normal) * view.pixels;
+        const Vec3 pixel(outward / std::max(glm::length(outward), 1e-9f) * 2.0f / view.pixels, 0);
+        const Vec2 uv = point.uv * Vec2(st.x, st.y) + Vec2(st.z, st.w);
+        vertices_.push_back(
+            {center - pixel * InnerPixels, uv, point.color, color, {0, across, ink.color.a}});
+        vertices_.push_back(
+            {center + pixel * outerPixels, uv, point.color, color, {across, 0, ink.color.a}});
+    }
+    for (const auto& [from, to] : contour_.Lines()) {
+        const std::uint32_t a = first + 2 * from;
+        const std::uint32_t b = first + 2 * to;
+        indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+}
+
+void InkPainter::Flush(Gpu& gpu, const Texture& texture) {
+    if (gpu.SetProgram(program_)) {
+        gpu.SetState({.blend = true, .depth = DrawState::Depth::Test});
+        gpu.SetTexture(texture, Sampling::Linear);
+        gpu.Upload(geometry_, {Attributes}, std::as_bytes(std::span(vertices_)), indices_);
+        gpu.Draw(geometry_, 0, indices_.size());
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace velmoria

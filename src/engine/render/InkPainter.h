@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/Contour.h"
+#include "engine/render/Material.h"
+
+namespace velmoria {
+
+/// Draws the outlines that materials ask for, as thin ribbons whose borders fade over one pixel.
+/// They make edges smooth for a small part of what multisampling costs a software renderer.
+class InkPainter {
+public:
+    InkPainter();
+
+    /// Draws one kind of line, `&Material::halo` or `&Material::ink`, around drawn meshes.
+    void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
+              std::optional<Ink> Material::* line);
+
+private:
+    struct Vertex {
+        Vec3 position;  // In clip space.
+        Vec2 uv;
+        Color32 surface;
+        Color32 ink;  // The alpha is the tint.
+        Vec3 cover;   // Pixels from the inner border, from the outer one, and the opacity.
+    };
+
+    void AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink);
+    void Flush(Gpu& gpu, const Texture& texture);
+
+    GpuProgram program_;
+    GpuGeometry geometry_;
+    Contour contour_;
+    std::vector<const VisibleMesh*> inked_;
+    std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+}  // namespace velmoria

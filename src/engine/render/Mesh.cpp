@@ -1,0 +1,30 @@
+#include "engine/render/Mesh.h"
+
+#include <utility>
+
+#include "engine/render/Newcomers.h"
+
+namespace velmoria {
+
+Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<MeshQuad> quads, std::size_t inkedQuads)
+    : vertices_(std::move(vertices)), quads_(std::move(quads)), inkedQuads_(inkedQuads) {
+    Newcomers<Mesh>::Add(*this);
+    if (!vertices_.empty()) min_ = max_ = vertices_[0].position;
+    for (const MeshVertex& vertex : vertices_) {
+        min_ = glm::min(min_, vertex.position);
+        max_ = glm::max(max_, vertex.position);
+    }
+    // Poles and sharp edges give triangles without area, which cost time and draw nothing.
+    const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        const Vec3 corner = vertices_.at(a).position;
+        const Vec3 area =
+            glm::cross(vertices_.at(b).position - corner, vertices_.at(c).position - corner);
+        if (glm::length(area) > 1e-8f) indices_.insert(indices_.end(), {a, b, c});
+    };
+    for (const auto& [a, b, c, d] : quads_) {
+        addTriangle(a, b, c);
+        addTriangle(a, c, d);
+    }
+}
+
+}  // namespace velmoria

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Math.h"
+#include "base/Ref.h"
+#include "engine/render/Gpu.h"
+
+namespace velmoria {
+
+struct MeshVertex {
+    Vec3 position{};
+    Vec3 normal{};
+    /// The alpha is no transparency: it says how much of the material's texture replaces the
+    /// colour.
+    Color32 color{};
+    Vec2 uv{};
+};
+
+/// Corners run clockwise seen from outside. A triangle repeats its last corner.
+using MeshQuad = std::array<std::uint32_t, 4>;
+
+/// A smooth surface, shared by std::shared_ptr.
+class Mesh : public Object {
+public:
+    /// The first `inkedQuads` of the quads get an outline, where a material asks for one.
+    Mesh(std::vector<MeshVertex> vertices, std::vector<MeshQuad> quads, std::size_t inkedQuads);
+
+    const std::vector<MeshVertex>& Vertices() const { return vertices_; }
+    std::span<const MeshQuad> InkedQuads() const { return {quads_.data(), inkedQuads_}; }
+    const std::vector<std::uint32_t>& TriangleIndices() const { return indices_; }
+
+    /// The box around all vertices.
+    Vec3 Center() const { return (min_ + max_) * 0.5f; }
+    Vec3 Extents() const { return (max_ - min_) * 0.5f; }
+
+private:
+    friend class MeshBatcher;
+
+    std::vector<MeshVertex> vertices_;
+    std::vector<MeshQuad> quads_;
+    std::size_t inkedQuads_;
+    std::vector<std::uint32_t> indices_;
+    Vec3 min_{};
+    Vec3 max_{};
+    mutable GpuGeometry geometry_;
+};
+
+}  // namespace velmoria

@@ -1,0 +1,61 @@
+#include "engine/render/MeshBatcher.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace velmoria {
+namespace {
+
+constexpr std::array VertexAttributes = {3, 3, VertexLayout::FourBytes, 2};
+constexpr std::array InstanceAttributes = {4, 4, 4, 4, 4, 4, 4};
+
+}  // namespace
+
+void MeshBatcher::Upload(Gpu& gpu, const Mesh& mesh) {
+    static_assert(sizeof(Instance) == InstanceAttributes.size() * sizeof(Vec4));
+    gpu.Upload(mesh.geometry_, {VertexAttributes}, std::as_bytes(std::span(mesh.Vertices())),
+               mesh.TriangleIndices(), {InstanceAttributes});
+}
+
+void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
+                       RenderQueue queue, std::string_view tag) {
+    count_ = 0;
+    for (const auto& [renderer, toWorld, texture, depth] : meshes) {
+        const Shader& shader = *renderer->material->shader;
+        const Shader::Pass* pass = shader.FindPass(tag);
+        if (!pass) continue;
+        const Mat4 rows = glm::transpose(*toWorld);
+        Instance instance{{rows[0], rows[1], rows[2]}};
+        for (std::size_t i = 0; const auto& [name, fallback] : shader.Values()) {
+            instance.values[i++] = renderer->Value(name, fallback);
+        }
+        BatchFor({renderer->mesh.get(), pass, texture}, queue).instances.push_back(instance);
+    }
+
+    const Mat4 rows = glm::transpose(view.worldToClip);
+    const std::array values = {rows[0], rows[1], rows[2], Vec4(view.toCamera, 0),
+                               Vec4(view.toLight, 0)};
+    for (const auto& [kind, instances] : std::span(batches_.data(), count_)) {
+        if (!gpu.SetProgram(kind.pass->program, values)) continue;
+        gpu.SetState(kind.pass->state);
+        gpu.SetTexture(*kind.texture, Sampling::Linear);
+        gpu.DrawInstances(kind.mesh->geometry_, kind.mesh->TriangleIndices().size(),
+                          std::as_bytes(std::span(instances)), instances.size());
+    }
+}
+
+MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind, RenderQueue queue) {
+    const std::size_t earliest = queue == RenderQueue::Opaque || count_ == 0 ? 0 : count_ - 1;
+    for (std::size_t i = earliest; i < count_; ++i) {
+        if (batches_[i].kind == kind) return batches_[i];
+    }
+    if (count_ == batches_.size()) batches_.emplace_back();
+    Batch& batch = batches_[count_++];
+    batch.kind = kind;
+    batch.instances.clear();
+    return batch;
+}
+
+}  // namespace velmoria

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/CameraView.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+
+namespace velmoria {
+
+class Mesh;
+
+/// Draws one shader pass of many renderers, as instances wherever they are alike.
+class MeshBatcher {
+public:
+    static void Upload(Gpu& gpu, const Mesh& mesh);
+
+    /// `meshes` are in drawing order. Opaque ones leave it to join the first of their kind.
+    void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
+              RenderQueue queue, std::string_view tag);
+
+private:
+    struct Instance {
+        std::array<Vec4, 3> toWorldRows{};
+        std::array<Vec4, Shader::MaxValues> values{};
+    };
+    struct Kind {
+        const Mesh* mesh = nullptr;
+        const Shader::Pass* pass = nullptr;
+        const Texture* texture = nullptr;
+
+        bool operator==(const Kind&) const = default;
+    };
+    struct Batch {
+        Kind kind;
+        std::vector<Instance> instances;
+    };
+
+    Batch& BatchFor(const Kind& kind, RenderQueue queue);
+
+    std::vector<Batch> batches_;  // Those past `count_` keep their memory for the next pass.
+    std::size_t count_ = 0;
+};
+
+}  // namespace velmoria

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace velmoria {
+
+/// Adds the loaders of pictures (as `Sprite`), meshes, shaders and materials, and the 3D
+/// components.
+void RegisterRendering();
+
+}  // namespace velmoria
