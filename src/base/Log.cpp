@@ -1,13 +1,13 @@
 #include "base/Log.h"
 
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <typeinfo>
 
-#include <cxxabi.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
+
+#include "base/TypeName.h"
 
 namespace velmoria {
 namespace {
@@ -34,10 +34,7 @@ std::string Describe(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& caught) {
-        const char* mangled = typeid(caught).name();
-        const std::unique_ptr<char, decltype(&std::free)> type(
-            abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
-        std::string text = fmt::format("{}: {}", type ? type.get() : mangled, caught.what());
+        std::string text = fmt::format("{}: {}", TypeName(typeid(caught)), caught.what());
         const auto* nested = dynamic_cast<const std::nested_exception*>(&caught);
         if (nested && nested->nested_ptr()) text += "\n  from " + Describe(nested->nested_ptr());
         return text;

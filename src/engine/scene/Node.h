@@ -138,6 +138,8 @@ public:
     int layer = 0;
     /// At the top of the scene, the node is kept when another scene is loaded.
     bool survivesSceneLoad = false;
+    /// Not 0 asks tools that list the scene to leave the node out.
+    int hideFlags = 0;
     /// The part of a template that the node was made from, if any.
     std::shared_ptr<const Json> source;
     Transform transform{*this};
