@@ -1,0 +1,150 @@
+#include "framework/platform/AdsMgr.h"
+
+#include "base/Log.h"
+#include "base/Text.h"
+#include "engine/host/Host.h"
+#include "engine/host/LocalDate.h"
+#include "engine/io/Store.h"
+#include "framework/data/UserCacheMgr.h"
+#include "framework/platform/PlatformAndroid.h"
+#include "framework/platform/PlatformEditor.h"
+#include "framework/platform/SandPlatformConfig.h"
+
+namespace velmoria {
+
+void AdsMgr::InitSdk() {
+    if (Host::Current().IsAndroid()) {
+        curPlatform_ = std::make_unique<PlatformAndroid>();
+    } else {
+        curPlatform_ = std::make_unique<PlatformEditor>();
+    }
+    InitSdk({}, {});
+}
+
+void AdsMgr::InitSdk(const std::any& args, DoneCallback callback) {
+    if (!curPlatform_) return Answer(callback);
+    curPlatform_->InitSdk(args, std::move(callback));
+}
+
+bool AdsMgr::TryConsumeDailyAdQuota(const char* countKey, int limit) {
+    KeyValueStore& store = Store();
+    const int today = LocalDate::Today().Number();
+    if (store.Int(AdLimitDateKey) != today) {
+        store.SetInt(AdLimitDateKey, today);
+        store.SetInt(InterstitialDailyCountKey, 0);
+        store.SetInt(BannerDailyCountKey, 0);
+    }
+    const int count = store.Int(countKey).value_or(0);
+    if (count >= limit) return false;
+    store.SetInt(countKey, count + 1);
+    store.Flush();
+    return true;
+}
+
+void AdsMgr::DisplayBannerAd(const std::any& args, DoneCallback callback) {
+    if (!curPlatform_ || !TryConsumeDailyAdQuota(BannerDailyCountKey, BannerDailyLimit)) {
+        return Answer(callback);
+    }
+    curPlatform_->DisplayBannerAd(args, std::move(callback));
+}
+
+void AdsMgr::ConcealBannerAd(const std::any& args, DoneCallback callback) {
+    if (!curPlatform_) return Answer(callback);
+    curPlatform_->ConcealBannerAd(args, std::move(callback));
+}
+
+// A platform answers a request once: AdHandler empties the slot with the first message.
+void AdsMgr::DisplayInterstitialAdWithResult(const std::any& args, FlagCallback callback) {
+    if (!curPlatform_ ||
+        !TryConsumeDailyAdQuota(InterstitialDailyCountKey, InterstitialDailyLimit)) {
+        return Answer(callback, false);
+    }
+    curPlatform_->DisplayInterstitialAd(args, [this, callback = std::move(callback)](bool shown) {
+        if (shown) Guarded([this] { TrackEvent("insert", "insertTotal"); });
+        Answer(callback, shown);
+    });
+}
+
+void AdsMgr::DisplayInterstitialAd(const std::any& args, DoneCallback callback) {
+    DisplayInterstitialAdWithResult(args,
+                                    [callback = std::move(callback)](bool) { Answer(callback); });
+}
+
+void AdsMgr::DisplayRewardVideoAd(const std::any& args, ResultCallback callback) {
+    auto onAnswer = [this, callback = std::move(callback)](bool ok, const std::string& error) {
+        Answer(callback, ok, error);
+        if (ok) {
+            TrackEvent("video", "videoTotal");
+        }
+    };
+    if (!curPlatform_) return onAnswer(false, "platform_unavailable");
+    curPlatform_->DisplayRewardVideoAd(args, std::move(onAnswer));
+}
+
+void AdsMgr::Shake() {
+    if (curPlatform_ && User().GetShake()) curPlatform_->Shake();
+}
+
+void AdsMgr::TrackEvent(const std::string& eventKey, const std::string& eventName, bool onlyOnce) {
+    if (!curPlatform_) return;
+    if (onlyOnce) {
+        const std::string marker = eventKey + "_" + eventName;
+        if (Store().Text(marker) == "1") return;
+        Store().SetText(marker, "1");
+    }
+    curPlatform_->TrackEvent(eventKey, eventName);
+}
+
+void AdsMgr::ShowRateBox(int num) {
+    if (curPlatform_) curPlatform_->ShowRateBox(std::to_string(num));
+}
+
+void AdsMgr::ExchangeCode(const std::string& code) {
+    if (curPlatform_) curPlatform_->ExchangeCode(code);
+}
+
+void AdsMgr::OpenUrl(const std::string& url) {
+    if (curPlatform_) curPlatform_->OpenUrl(url);
+}
+
+void AdsMgr::ShowUserProfile(const std::string& openId) {
+    if (curPlatform_) curPlatform_->ShowUserProfile(openId);
+}
+
+void AdsMgr::OpenPersonalizedAd() {
+    if (curPlatform_) curPlatform_->OpenPersonalizedAd("");
+}
+
+void AdsMgr::SetScoreList(const ScoreList& scores) {
+    if (curPlatform_) curPlatform_->SetScoreList(scores);
+}
+
+void AdsMgr::SetScore(const std::string& key, int score) {
+    if (curPlatform_) curPlatform_->SetScore(key, score);
+}
+
+void AdsMgr::OpenRank() {
+    if (curPlatform_ && SandPlatformConfig::HasLeaderboard()) {
+        curPlatform_->OpenRank(SandPlatformConfig::TotalLeaderboardId());
+    }
+}
+
+void AdsMgr::GetRankData(TextCallback callback) {
+    GetRankData(SandPlatformConfig::TotalLeaderboardId(), std::move(callback));
+}
+
+void AdsMgr::GetRankData(const std::string& boardKey, TextCallback callback) {
+    if (!curPlatform_ || Trim(boardKey).empty()) return Answer(callback, "");
+    curPlatform_->GetRankData(boardKey, std::move(callback));
+}
+
+void AdsMgr::GetMyRankData(TextCallback callback) {
+    GetMyRankData(SandPlatformConfig::TotalLeaderboardId(), std::move(callback));
+}
+
+void AdsMgr::GetMyRankData(const std::string& boardKey, TextCallback callback) {
+    if (!curPlatform_ || Trim(boardKey).empty()) return Answer(callback, "");
+    curPlatform_->GetMyRankData(boardKey, std::move(callback));
+}
+
+}  // namespace velmoria
