@@ -2,10 +2,11 @@
 # what changed is made again. docs/content.md describes the sources.
 
 find_program(OPENSSL openssl REQUIRED)
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(CONTENT ${PROJECT_SOURCE_DIR}/content)
 set(ASSETS ${PROJECT_BINARY_DIR}/Assets/Addressables)
+set(OVENS ${PROJECT_SOURCE_DIR}/tools/bake)
+file(GLOB ART_LIBRARY CONFIGURE_DEPENDS ${CONTENT}/_art/*.svg)
 
 # bake(<asset>... COMMAND <command>... DEPENDS <file or target>...)
 # Adds the rule that makes the assets, whose paths are relative to Assets/Addressables.
@@ -28,8 +29,11 @@ foreach(source IN LISTS sources)
     # Files and folders whose names begin with "_" are only parts of other sources.
   elseif(source MATCHES "\\.json\\.grid$")
     bake(${asset} COMMAND velmoria-bake-picture ${in} ${out} DEPENDS ${in} velmoria-bake-picture)
-  elseif(source MATCHES "\\.png\\.svg$")
-    bake(${asset} COMMAND ${RSVG_CONVERT} --zoom 2 ${in} --output ${out} DEPENDS ${in})
+  elseif(source MATCHES "\\.(png|jpg)\\.svg$")
+    bake(${asset} COMMAND ${OVENS}/drawing ${in} ${out} ${ART_LIBRARY}
+      DEPENDS ${in} ${ART_LIBRARY} ${OVENS}/drawing)
+  elseif(source MATCHES "\\.mp3\\.(abc|sox)$")
+    bake(${asset} COMMAND ${OVENS}/sound ${in} ${out} DEPENDS ${in} ${OVENS}/sound)
   elseif(source MATCHES "\\.txt\\.plain$")
     set(script ${CMAKE_CURRENT_LIST_DIR}/EncipherTexts.cmake)
     bake(${asset} COMMAND ${CMAKE_COMMAND} -DOPENSSL=${OPENSSL} -DSETTINGS=${CONTENT}/Settings.json
