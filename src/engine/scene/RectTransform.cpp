@@ -38,11 +38,11 @@ void RectTransform::Stretch() {
     SetOffsets({}, {});
 }
 
-Rect RectTransform::World() const {
+Rect RectTransform::World(const Rect& local) const {
     const Mat4& matrix = node_.transform.WorldMatrix();
-    const Vec2 centre = matrix * Vec4(rect_.Center(), 0, 1);
+    const Vec2 centre = matrix * Vec4(local.Center(), 0, 1);
     const Vec2 half =
-        (glm::abs(Vec2(matrix[0]) * rect_.width) + glm::abs(Vec2(matrix[1]) * rect_.height)) * 0.5f;
+        (glm::abs(Vec2(matrix[0]) * local.width) + glm::abs(Vec2(matrix[1]) * local.height)) * 0.5f;
     return Rect::FromCorners(centre - half, centre + half);
 }
 

@@ -48,7 +48,9 @@ public:
     /// In the node's own space, whose origin is the pivot.
     const Rect& Local() const { return rect_; }
     /// The axis-aligned box around the four corners in world space.
-    Rect World() const;
+    Rect World() const { return World(rect_); }
+    /// The same for another rectangle in the node's space.
+    Rect World(const Rect& local) const;
 
 private:
     friend class Node;

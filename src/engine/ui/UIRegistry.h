@@ -1,0 +1,10 @@
+#pragma once
+
+namespace velmoria {
+
+class ComponentRegistry;
+
+/// Makes the toolkit's components known to templates.
+void RegisterUIComponents(ComponentRegistry& registry);
+
+}  // namespace velmoria
