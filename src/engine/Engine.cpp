@@ -16,6 +16,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvases.h"
+#include "engine/ui/InputDispatcher.h"
 
 namespace velmoria {
 namespace {
@@ -89,8 +91,10 @@ void Engine::Frame(bool draw) {
     Scene& scene = Scene::Current();
     Time::BeginFrame();
 
-    // Pointer events.
-    for ([[maybe_unused]] const InputEvent& event : std::exchange(input_, {})) {
+    Canvases& canvases = Canvases::Current();
+    canvases.FitToScreen();
+    for (const InputEvent& event : std::exchange(input_, {})) {
+        InputDispatcher::Current().Dispatch(event);
     }
 
     // Native messages, finished loads and downloads.
@@ -105,9 +109,11 @@ void Engine::Frame(bool draw) {
 
     scene.LateUpdate();
 
-    // Layout.
+    canvases.UpdateLayout();
 
-    if (draw) GetDisplay().Draw([](DrawList&) {});
+    if (draw) {
+        GetDisplay().Draw(canvases.BackgroundColor(), [&](DrawList& list) { canvases.Draw(list); });
+    }
 
     DestroyDoomed();
 }

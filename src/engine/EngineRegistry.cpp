@@ -7,6 +7,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace velmoria {
 namespace {
@@ -29,6 +30,7 @@ void RegisterAssets() {
 }
 
 void RegisterComponents(ComponentRegistry& registry) {
+    RegisterUIComponents(registry);
     registry.Add<Animation>("Animation");
 }
 

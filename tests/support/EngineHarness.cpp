@@ -65,6 +65,32 @@ int EngineHarness::CountDrawCalls() {
     return engine->GetDisplay().GetGpu().DrawCalls();
 }
 
+void EngineHarness::Press(Vec2 point, int finger) {
+    engine->Send(PointerInput{PointerInput::Phase::Down, finger, point});
+    Step();
+}
+
+void EngineHarness::MoveTo(Vec2 point, int finger) {
+    engine->Send(PointerInput{PointerInput::Phase::Move, finger, point});
+    Step();
+}
+
+void EngineHarness::Release(Vec2 point, int finger) {
+    engine->Send(PointerInput{PointerInput::Phase::Up, finger, point});
+    Step();
+}
+
+void EngineHarness::Tap(Vec2 point) {
+    Press(point);
+    Release(point);
+}
+
+void EngineHarness::Drag(Vec2 from, Vec2 to, int frames) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / frames));
+    Release(to);
+}
+
 Node& EngineHarness::Make(std::string_view json, Node* parent) {
     return Template(Json::ParseWithComments(json), "a test's template").Instantiate(parent);
 }

@@ -39,6 +39,16 @@ public:
     void SaveScreenshot(const std::filesystem::path& file);
     int CountDrawCalls();
 
+    /// A finger goes down, moves or lifts at a screen point, and a frame runs.
+    void Press(Vec2 point, int finger = 0);
+    void MoveTo(Vec2 point, int finger = 0);
+    void Release(Vec2 point, int finger = 0);
+    /// Goes through the real hit testing: what covers the point or the node gets the tap.
+    void Tap(Vec2 point);
+    void Tap(const Node& node) { Tap(node.rect.World().Center()); }
+    /// Presses, moves evenly over that many frames, and lifts while still moving.
+    void Drag(Vec2 from, Vec2 to, int frames = 10);
+
     /// Instantiates a template written in the test.
     Node& Make(std::string_view json, Node* parent = nullptr);
 

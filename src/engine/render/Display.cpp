@@ -16,7 +16,7 @@ Display::Display(Window::Kind kind, const std::string& title)
 
 Display::~Display() = default;
 
-void Display::Draw(const std::function<void(DrawList&)>& paint) {
+void Display::Draw(Color background, const std::function<void(DrawList&)>& paint) {
     gpu_.ResetDrawCalls();
     cameras_->DrawAll();
 
@@ -24,7 +24,7 @@ void Display::Draw(const std::function<void(DrawList&)>& paint) {
     paint(*list_);
     if (offscreen_) offscreen_->Resize(Screen::Width(), Screen::Height());
     gpu_.SetTarget(offscreen_.get());
-    if (!list_->CoversTarget()) gpu_.ClearColor(Color::Black);
+    if (!list_->CoversTarget()) gpu_.ClearColor(background);
     list_->Draw(gpu_);
 }
 

@@ -23,7 +23,7 @@ public:
     Gpu& GetGpu() { return gpu_; }
 
     /// Draws the cameras, then the screen with what `paint` adds to the list.
-    void Draw(const std::function<void(DrawList&)>& paint);
+    void Draw(Color background, const std::function<void(DrawList&)>& paint);
     /// What was drawn last, before it is presented.
     Bitmap Capture();
 

@@ -1,6 +1,6 @@
-// One layer of the UI: the graphics below its node, down to the next canvases. Canvases are drawn by
-// sort order, and of equals the later in the hierarchy is on top. A canvas with no other above it
-// is a root and keeps its node fitted to the screen; a nested one leaves its node alone.
+// One layer of the UI: the graphics below its node, down to the next canvases. Canvases are drawn
+// by sort order, and of equals the later in the hierarchy is on top. A canvas with no other above
+// it is a root and keeps its node fitted to the screen; a nested one leaves its node alone.
 #pragma once
 
 #include "engine/ui/CanvasCamera.h"

@@ -126,7 +126,8 @@ void ScrollView::Glide(float seconds) {
         position[axis] = end[axis] + beyond;
     }
 
-    if (const Vec2 inside = Clamped(position); movement == Movement::Clamped && inside != position) {
+    if (const Vec2 inside = Clamped(position);
+        movement == Movement::Clamped && inside != position) {
         position = inside;
         StopMovement();
     }

@@ -95,7 +95,8 @@ Json PeloraNodeBinding::WithReferences(Json value, const Fields& fields) {
     if (value.IsArray()) {
         for (Json& item : value.EditItems()) item = WithReferences(item, fields);
     } else if (value.IsObject()) {
-        for (auto& member : value.EditMembers()) member.value = WithReferences(member.value, fields);
+        for (auto& member : value.EditMembers())
+            member.value = WithReferences(member.value, fields);
     }
     return value;
 }
