@@ -1,0 +1,102 @@
+// Plays random stories of one device and two accounts against a cloud that is late, fails and
+// loses answers, and checks every upload as it leaves.
+#include <set>
+
+#include "base/Random.h"
+#include "save/SaveFixture.h"
+
+namespace velmoria {
+namespace {
+
+constexpr std::array Accounts{"ann", "bob"};
+constexpr std::array Requests{"CheckLogin",  "Login",           "loadFromCloud",
+                              "saveToCloud", "UploadCloudSave", "deleteCloudArchive"};
+
+class CloudChaosTest : public SaveFixture, public testing::WithParamInterface<int> {
+protected:
+    void PlayOneStep() {
+        const int roll = random.Next(100);
+        if (roll < 20) return User().CompleteSandLevel(101, 0, 10, false, 5);
+        if (roll < 35) return Ads().CheckLogin(Once<FlagCallback>());
+        if (roll < 40) return Ads().UploadCloudSave(Once<ResultCallback>());
+        if (roll < 50) return SwitchAccount();
+        if (roll < 52) return bridge.SignOut();
+        if (roll < 64) return ScriptARequest();
+        if (roll < 74) return ReleaseALateAnswer();
+        if (roll < 88) return Settle();
+        if (roll < 94) return StepSeconds(roll < 91 ? 4 : 26);
+        if (roll < 97) return User().ClearAllData(Once<FlagCallback>(), random.Next(2) == 0);
+        Restart();
+        CheckCalls();
+        downloaded.clear();
+    }
+
+    // Each account has an archive from another device, which carries its owner's name in a field
+    // that the game never changes.
+    void RefillArchives() {
+        for (const char* account : Accounts) {
+            const UserRunData other{.sand = {.shopDay = account}, .level = random.Next(1, 12)};
+            bridge.archives.try_emplace(account, other.ToJson());
+        }
+    }
+
+    void CheckCalls() {
+        for (const ScriptedBridge::Call& call : std::exchange(bridge.calls, {})) {
+            if (call.method == "loadFromCloud") downloaded.insert(call.account);
+            if (call.method != "saveToCloud" && call.method != "UploadCloudSave") continue;
+            const UserRunData sent = UserRunData::FromJson(call.arguments[1]).value();
+            EXPECT_THAT(sent.sand.shopDay, AnyOf("", call.account)) << "another player's save";
+            EXPECT_THAT(sent.sandCloudAccountId, AnyOf("", call.account));
+            EXPECT_TRUE(downloaded.contains(call.account)) << "uploaded without a sync";
+            EXPECT_GE(sent.level, levelBefore[call.account]) << "progress was overwritten";
+            ++uploads;
+        }
+        RefillArchives();
+        for (const char* account : Accounts) levelBefore[account] = Archive(account).level;
+    }
+
+    Random random{static_cast<std::uint64_t>(GetParam())};
+    int uploads = 0;
+
+private:
+    template <class Callback>
+    Callback Once() {
+        return [answered = std::make_shared<bool>()](auto&&...) {
+            EXPECT_FALSE(std::exchange(*answered, true)) << "answered twice";
+        };
+    }
+
+    void SwitchAccount() { bridge.account = bridge.accountAtLogin = Accounts[random.Next(2)]; }
+
+    void ScriptARequest() {
+        constexpr std::array replies{Reply::Succeed, Reply::Succeed, Reply::Succeed,
+                                     Reply::Succeed, Reply::Late,    Reply::Late,
+                                     Reply::Late,    Reply::Fail,    Reply::Never};
+        const char* request = Requests[random.Next(Requests.size())];
+        bridge.Script(request, replies[random.Next(replies.size())]);
+    }
+
+    void ReleaseALateAnswer() {
+        const int waiting = static_cast<int>(bridge.LateAnswers());
+        if (waiting > 0) bridge.Release(random.Next(waiting));
+    }
+
+    std::set<std::string> downloaded;
+    std::map<std::string, int> levelBefore;
+};
+
+TEST_P(CloudChaosTest, NoArchiveLosesProgressOrGetsAnotherPlayersSave) {
+    bridge.accountAtLogin = Accounts[0];
+    CheckCalls();
+    for (int step = 0; step < 3000 && !HasFailure(); ++step) {
+        SCOPED_TRACE(step);
+        PlayOneStep();
+        CheckCalls();
+    }
+    EXPECT_GT(uploads, 10) << "the story never got far enough to show anything";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, CloudChaosTest, testing::Range(1, 9));
+
+}  // namespace
+}  // namespace velmoria

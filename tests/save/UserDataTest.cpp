@@ -1,0 +1,174 @@
+#include <climits>
+
+#include "base/Json.h"
+#include "engine/io/Store.h"
+#include "framework/core/Constants.h"
+#include "save/SaveFixture.h"
+
+namespace velmoria {
+namespace {
+
+using UserDataTest = SaveFixture;
+
+constexpr const char* Today = "2025-06-27";
+
+TEST(UserRunData, IsWrittenWithExactlyTheStoredKeysInTheirOrder) {
+    EXPECT_EQ(UserRunData().ToJson(),
+              R"({"sand":{"schema":1,"curLevelId":101,"gold":0,"star":0,"stamina":5,)"
+              R"("staminaRecoverStartTime":0,"unlimitedStaminaEndTime":0,"doubleGoldEndTime":0,)"
+              R"("todayLoginTime":0,"curFontSkinId":0,"straightWins":0,)"
+              R"("props":{"remove":1,"refresh":1,"magnet":1},"ownCollects":[],"ownSkins":[],)"
+              R"("playedLevelIds":[],"guideRecord":{},"adRecord":{},"localRecord":{},)"
+              R"("shopIds":[],"shopBuyRecord":{},"shopDay":""},"sandCloudAccountId":"",)"
+              R"("sandSavedAtUnixMilliseconds":0,"level":1,"sfx":true,"music":true,"shake":true,)"
+              R"("slide":0.5,"language":0,"guideStep":1,"theme":1,"abType":0,"ereaser":0,)"
+              R"("magic":0,"light":0,"songIndex":-2,"everyDay":0,"last_date":"","clickType":0,)"
+              R"("challengeCount":0,"heartNum":5,"highestCombo":0,"version":"1.2.6",)"
+              R"("passRecord":{}})");
+    for (const auto& [slide, text] : {std::pair{0.3f, "0.3,"}, {1, "1.0,"}, {NAN, "0.0,"}}) {
+        EXPECT_THAT(UserRunData{.slide = slide}.ToJson(),
+                    HasSubstr(std::string("slide\":") + text));
+    }
+}
+
+TEST(UserRunData, EveryKeyIsReadIntoAFieldOfItsOwn) {
+    Json json = Json::Parse(UserRunData().ToJson());
+    int next = 10;
+    for (Json* record : {&json, json.Find("sand")}) {
+        for (auto& [key, value] : record->EditMembers()) {
+            if (value.IsInteger()) value = ++next;
+            if (value.IsBool()) value = key == "music";
+            if (value.IsString()) value = key + "🦀";
+            if (value.IsArray()) value.Push(++next);
+            if (value.IsObject() && key != "sand") value.Set(key, ++next);
+        }
+    }
+    EXPECT_EQ(UserRunData::FromJson(json.Dump())->ToJson(), json.Dump());
+}
+
+TEST(UserRunData, MissingKeysKeepTheirDefaultsAndNullsAreEmpty) {
+    EXPECT_EQ(UserRunData::FromJson(R"({"sand":null,"future":[{}]})"), UserRunData());
+    const auto data = UserRunData::FromJson(R"({"sand":{"props":null,"shopIds":null},"level":4})");
+    EXPECT_EQ(data->sand.props, CountMap());
+    EXPECT_EQ(data->level, 4);
+    EXPECT_EQ(UserRunData::FromJson(data->ToJson()), data) << "the free props must not come back";
+}
+
+TEST_F(UserDataTest, AFreshInstallIsStoredAtOnceWithoutACloudStamp) {
+    const UserRunData stored = Stored();
+    EXPECT_EQ(stored.heartNum, 3);
+    EXPECT_EQ(stored.version, "1.0.0");
+    EXPECT_EQ(stored.last_date, Today);
+    EXPECT_EQ(stored.sandSavedAtUnixMilliseconds, 0);
+    EXPECT_TRUE(Constants::Current().isNewuser);
+
+    User().SetMusic(false);
+    EXPECT_EQ(Stored().sandSavedAtUnixMilliseconds, 0);
+    User().SetGold(40);
+    const UserRunData before = User().GetRawData();
+    EXPECT_EQ(before.sandSavedAtUnixMilliseconds, UserData::SandNow());
+    Restart();
+    EXPECT_EQ(User().GetRawData(), before);
+    EXPECT_FALSE(Constants::Current().isNewuser);
+}
+
+TEST_F(UserDataTest, TheDailyStampResetsTheChallengesOnAnotherDay) {
+    const std::pair<std::string, int> cases[] = {
+        {Today, 7}, {"", 7}, {"2001-01-01", 0}, {"no date", 0}};
+    for (const auto& [lastDate, challenges] : cases) {
+        RestartWith(UserRunData{.last_date = lastDate, .challengeCount = 7}.ToJson());
+        EXPECT_EQ(Stored().challengeCount, challenges) << lastDate;
+        EXPECT_EQ(Stored().last_date, Today);
+    }
+}
+
+TEST_F(UserDataTest, EveryUnreadableSaveIsKeptAndTheCloudCopyWins) {
+    int number = 0;
+    for (const char* damaged : {R"({"level":31,"sa)", R"({"level":"many"})", "null"}) {
+        RestartWith(damaged);
+        EXPECT_EQ(User().GetLevel(), 1);
+        EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), damaged);
+    }
+    bridge.archives["ann"] = UserRunData{.sand = {.gold = 5}}.ToJson();
+    LogIn("ann");
+    EXPECT_EQ(User().Gold(), 5);
+    EXPECT_TRUE(log.TakeErrors("cannot be read"));
+}
+
+TEST_F(UserDataTest, StaminaRegeneratesByWholeIntervals) {
+    struct Case {
+        int secondsAgo, stamina;
+        std::optional<int> clockSecondsAgo;
+    };
+    for (const auto [secondsAgo, stamina, clockSecondsAgo] : {Case{2000, 5, {}},
+                                                              {1'000'000, 5, {}},
+                                                              {1000, 4, 100},
+                                                              {899, 3, 899},
+                                                              {-5000, 3, -5000}}) {
+        const std::int64_t now = UserData::SandNow();
+        User().Sand().stamina = 3;
+        User().Sand().staminaRecoverStartTime = now - secondsAgo * 1000LL;
+        User().RefreshStamina(5, 900);
+        EXPECT_EQ(User().Sand().stamina, stamina) << secondsAgo;
+        EXPECT_EQ(User().Sand().staminaRecoverStartTime,
+                  clockSecondsAgo ? now - *clockSecondsAgo * 1000LL : 0);
+    }
+}
+
+TEST_F(UserDataTest, SpendingStaminaStartsTheClockOnlyFromFull) {
+    const std::int64_t start = UserData::SandNow();
+    User().SetStamina(4, 5);
+    StepSeconds(2);
+    User().SetStamina(-1, 5);
+    EXPECT_EQ(Stored().sand.stamina, 0);
+    EXPECT_EQ(Stored().sand.staminaRecoverStartTime, start);
+}
+
+TEST_F(UserDataTest, AWonLevelAndItsGrantsAreStored) {
+    int changes = 0;
+    User().SandChanged.Subscribe([&] { ++changes; });
+    User().SetStamina(2, 5);
+    User().CompleteSandLevel(101, 1001, 20, true, 5);
+    User().CompleteSandLevel(102, 1001, 20, false, 5);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(User().PassLevelNum(), 2);
+
+    const std::int64_t now = UserData::SandNow();
+    User().Sand().unlimitedStaminaEndTime = now + 100'000;
+    for (const int id : {2001, 3001, 4001, 4002, 4003, 5001, 6001, 7777}) {
+        User().AddSandItem(id, id % 10 + 1, 5);
+    }
+    User().AddProps("remove", -9);
+    User().AddCollect(0);
+    const SandUserRunData expected{.curLevelId = 102,
+                                   .gold = 42,
+                                   .stamina = 5,
+                                   .unlimitedStaminaEndTime = now + 102'000,
+                                   .doubleGoldEndTime = now + 2000,
+                                   .straightWins = 2,
+                                   .props = {{"remove", 0}, {"refresh", 4}, {"magnet", 5}},
+                                   .ownCollects = {1001},
+                                   .playedLevelIds = {101}};
+    EXPECT_EQ(UserRunData{Stored().sand}.ToJson(), UserRunData{expected}.ToJson());
+}
+
+TEST_F(UserDataTest, SumsSaturate) {
+    const UserRunData rich{.sand = {.gold = INT_MAX,
+                                    .stamina = INT_MIN,
+                                    .staminaRecoverStartTime = INT64_MIN,
+                                    .unlimitedStaminaEndTime = INT64_MAX,
+                                    .props = {{"magnet", INT_MAX}}},
+                           .level = INT_MAX};
+    RestartWith(rich.ToJson());
+    User().RefreshStamina(5, 900);
+    User().CompleteSandLevel(102, 0, 20, false, 5);
+    for (const int id : {3001, 4003, 5001}) User().AddSandItem(id, INT_MAX, 5);
+    EXPECT_EQ(User().Sand().stamina, 5);
+    EXPECT_EQ(User().Gold(), INT_MAX);
+    EXPECT_EQ(User().AddLevel(1), INT_MAX);
+    EXPECT_EQ(User().GetProps("magnet"), INT_MAX);
+    EXPECT_TRUE(User().IsUnlimitedStamina());
+}
+
+}  // namespace
+}  // namespace velmoria

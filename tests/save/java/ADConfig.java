@@ -1,0 +1,7 @@
+package velmoria.player;
+
+public final class ADConfig {
+    public static boolean isTapConfigured() {
+        return true;
+    }
+}
