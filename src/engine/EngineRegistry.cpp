@@ -1,7 +1,8 @@
 #include "engine/EngineRegistry.h"
 
 #include "engine/animation/Animation.h"
-#include "engine/animation/SkeletonData.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/animation/SkeletonRenderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Template.h"
@@ -32,6 +33,8 @@ void RegisterAssets() {
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterUIComponents(registry);
     registry.Add<Animation>("Animation");
+    registry.Add<SkeletonGraphic>("SkeletonGraphic");
+    registry.Add<SkeletonRenderer>("SkeletonRenderer");
 }
 
 }  // namespace

@@ -26,8 +26,7 @@ Mat4 Placement(Vec2 position, float degrees, Vec2 scale) {
 }  // namespace
 
 void SkeletonPlayer::ReadFields(Fields& fields) {
-    const auto asset = std::make_shared<AssetHandle<SkeletonData>>();
-    if (fields.Read("skeleton", *asset) && *asset) SetSkeleton({asset, asset->Get()});
+    SetSkeleton(fields.Get<std::shared_ptr<const SkeletonData>>("skeleton"));
     fields.Read("timeScale", timeScale);
 
     const auto skin = fields.Get<std::string>("skin");
@@ -85,10 +84,45 @@ void SkeletonPlayer::Advance(float seconds) {
     Completed.Raise();
 }
 
-void SkeletonPlayer::Draw(DrawList& list, const Mat4& transform, Color tint) const {
+template <class Visitor>
+void SkeletonPlayer::ForEachPicture(Visitor visit) const {
     if (!skeleton_) return;
     PoseBones();
-    for (std::size_t i = 0; i < skeleton_->slots.size(); ++i) DrawSlot(list, i, transform, tint);
+    for (std::size_t i = 0; i < skeleton_->slots.size(); ++i) {
+        const SkeletonData::Slot& slot = skeleton_->slots[i];
+        const Texture* image = (skin_ ? skin_->images[i] : slot.image).get();
+        const float alpha =
+            animation_ ? animation_->alphas[i].At(time_, Vec3(slot.alpha)).x : slot.alpha;
+        if (!image || alpha <= 0) continue;
+
+        const BonePose& pose = poses_[slot.bone];
+        for (int copy = 0; copy < slot.ring; ++copy) {
+            const float degrees = 360.0f * static_cast<float>(copy) / static_cast<float>(slot.ring);
+            const Color color = slot.colors[copy % slot.colors.size()];
+            visit(*image, slot.rect,
+                  pose.parent * Placement(Vec2(0), degrees, Vec2(1)) * pose.local,
+                  color.WithAlpha(color.a * alpha));
+        }
+    }
+}
+
+void SkeletonPlayer::Draw(DrawList& list, const Mat4& transform, Color tint) const {
+    ForEachPicture([&](const Texture& image, const Rect& rect, const Mat4& placement, Color color) {
+        list.Add({Quad(rect), QuadIndices}, &image, transform * placement, tint * color);
+    });
+}
+
+Rect SkeletonPlayer::Bounds() const {
+    Vec2 min(std::numeric_limits<float>::max());
+    Vec2 max = -min;
+    ForEachPicture([&](const Texture&, const Rect& rect, const Mat4& placement, Color) {
+        for (const DrawVertex& corner : Quad(rect)) {
+            const Vec2 point(placement * Vec4(corner.position, 0, 1));
+            min = glm::min(min, point);
+            max = glm::max(max, point);
+        }
+    });
+    return min.x <= max.x ? Rect::FromCorners(min, max) : Rect{};
 }
 
 void SkeletonPlayer::PoseBones() const {
@@ -101,24 +135,6 @@ void SkeletonPlayer::PoseBones() const {
         poses_.push_back({parent, Placement(bone.position + Vec2(track.position.At(time_)),
                                             bone.rotation + track.rotation.At(time_).x,
                                             bone.scale * Vec2(track.scale.At(time_, Vec3(1))))});
-    }
-}
-
-void SkeletonPlayer::DrawSlot(DrawList& list, std::size_t index, const Mat4& transform,
-                              Color tint) const {
-    const SkeletonData::Slot& slot = skeleton_->slots[index];
-    const Texture* image = (skin_ ? skin_->images[index] : slot.image).get();
-    tint.a *= animation_ ? animation_->alphas[index].At(time_, Vec3(slot.alpha)).x : slot.alpha;
-    if (!image || tint.a <= 0) return;
-
-    const std::array<DrawVertex, 4> quad = Quad(slot.rect);
-    const BonePose& pose = poses_[slot.bone];
-    const Mat4 hub = transform * pose.parent;
-    for (int copy = 0; copy < slot.ring; ++copy) {
-        const float degrees = 360.0f * static_cast<float>(copy) / static_cast<float>(slot.ring);
-        list.Add({quad, QuadIndices}, image,
-                 hub * Placement(Vec2(0), degrees, Vec2(1)) * pose.local,
-                 tint * slot.colors[copy % slot.colors.size()]);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     void Advance(float seconds);
     void Draw(DrawList& list, const Mat4& transform, Color tint) const;
+    /// The box around all that `Draw` shows.
+    Rect Bounds() const;
 
     float timeScale = 1;
     /// Raised at the end of an animation, and after every round of one that loops.
@@ -42,7 +44,9 @@ public:
 
 private:
     void PoseBones() const;
-    void DrawSlot(DrawList& list, std::size_t index, const Mat4& transform, Color tint) const;
+    /// Calls `visit(texture, rect, placement, color)` for every picture that shows, in order.
+    template <class Visitor>
+    void ForEachPicture(Visitor visit) const;
 
     struct BonePose {
         Mat4 parent;
@@ -55,7 +59,7 @@ private:
     float time_ = 0;
     bool loop_ = false;
     bool playing_ = false;
-    mutable std::vector<BonePose> poses_;  // Scratch space of Draw.
+    mutable std::vector<BonePose> poses_;  // Scratch space, by bone.
 };
 
 }  // namespace velmoria
