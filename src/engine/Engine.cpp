@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/PerRun.h"
+#include "base/Seed.h"
 #include "engine/EngineRegistry.h"
 #include "engine/assets/Assets.h"
 #include "engine/async/Routine.h"
@@ -43,6 +44,7 @@ void DeliverNativeMessages() {
 
 Engine::Engine(Host& host) {
     Host::SetCurrent(host);
+    PerRun<SeedClock>().now = [&host] { return host.NewSeed(); };
     RegisterEngine();
     Time::BeginFrame();
 }

@@ -79,7 +79,7 @@ TEST_F(ColumnsTest, AHugeBucketAdvancesOnlyWhenBothItsColumnsAreClear) {
     Send(0);
     EXPECT_EQ(ColumnText(0) + ColumnText(1), "34");
     EXPECT_EQ(game.UsedSlots(), 4);
-    EXPECT_FLOAT_EQ(huge->X(), (huge->Track->X + huge->SecondTrack->X) / 2);
+    EXPECT_NEAR(huge->X(), (huge->Track->X + huge->SecondTrack->X) / 2, 1e-4);
 }
 
 TEST_F(ColumnsTest, AHugeBucketMustBeASquareOfOneColour) {

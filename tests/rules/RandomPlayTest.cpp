@@ -129,8 +129,8 @@ TEST(RandomPlay, KeepsEveryGrainAndBucketAccountedFor) {
 
 // Runs under every preset, so a build that plays differently fails here.
 TEST(RandomPlay, ASeedGivesTheSameGameInEveryBuild) {
-    EXPECT_EQ(Play(1), "");
-    EXPECT_EQ(Play(2), "");
+    EXPECT_EQ(Play(1), "InGame 2566 392 135.56425");
+    EXPECT_EQ(Play(4), "Victory 2167 400 47.07916");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ TEST_F(SessionTest, ALevelIsWonWhenTheLastGrainHasLanded) {
     game.SandDispatched.Subscribe(
         [&](SandBucket&, auto cells, float) { mouthfuls.push_back(cells.size()); });
     game.GetBoardColumn = [](const SandBucket&) { return 3; };
+    game.CellToWorld = [](SandCell) { return Vec3(0, 10, 0); };
     SandLevelConfig level = Layout("1_12");
     level.line = 3;
     Start(level, "1111/1111/1111");
@@ -48,6 +49,7 @@ TEST_F(SessionTest, PausesNestAndAbsorptionPausesAlone) {
 TEST_F(SessionTest, FlightsAreCappedAndShareTheGrains) {
     game.Config.MaxAbsorbCount = 101;
     game.GetBoardColumn = [](const SandBucket&) { return 249; };
+    game.CellToWorld = [](SandCell) { return Vec3(0, 10, 0); };
     SandLevelConfig level = Layout("1_250");
     level.list = 250;
     Start(level, std::string(250, '1'));
