@@ -8,6 +8,7 @@
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/text/WorldText.h"
 #include "engine/ui/UIRegistry.h"
 
 namespace velmoria {
@@ -32,6 +33,7 @@ void RegisterAssets() {
 
 void RegisterComponents(ComponentRegistry& registry) {
     RegisterUIComponents(registry);
+    registry.Add<WorldText>("WorldText");
     registry.Add<Animation>("Animation");
     registry.Add<SkeletonGraphic>("SkeletonGraphic");
     registry.Add<SkeletonRenderer>("SkeletonRenderer");

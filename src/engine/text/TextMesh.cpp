@@ -60,6 +60,18 @@ void TextMesh::Draw(DrawList& list, const Mat4& transform, Color tint) const {
     }
 }
 
+Rect TextMesh::Bounds() const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Quads* quads : {&regular_, &bold_}) {
+        for (const DrawVertex& vertex : quads->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+    }
+    return low.x < high.x ? Rect::FromCorners(low, high) : Rect{};
+}
+
 void TextMesh::Quads::Reset(const TextMaterial& material, float extraWeight, float unitsPerTexel) {
     const float texels = material.ScaleRatio() * TextMaterial::gradientScale / 2;
     const float edge = material.faceDilate * texels + extraWeight;

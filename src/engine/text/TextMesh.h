@@ -16,6 +16,8 @@ public:
     /// `color` is for the characters without a colour tag; its alpha fades them all.
     void Build(const TextLayout& layout, Font& font, const TextMaterial& material, Color color);
     void Draw(DrawList& list, const Mat4& transform, Color tint = Color::White) const;
+    /// Around all quads; empty when there are none.
+    Rect Bounds() const;
 
 private:
     /// The glyphs of one weight.

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerRaycaster.h"
 #include "engine/ui/RawImage.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace velmoria {
@@ -27,6 +29,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Add<CanvasScaler>("CanvasScaler");
     registry.Add<GridLayout>("GridLayout");
     registry.Add<Image>("Image");
+    registry.Add<InputField>("InputField");
     registry.Add<Mask>("Mask");
     registry.Add<PointerRaycaster>("PointerRaycaster");
     registry.Add<RawImage>("RawImage");
@@ -34,6 +37,7 @@ void RegisterUIComponents(ComponentRegistry& registry) {
     registry.Add<ScrollView>("ScrollView");
     registry.Add<SizeFitter>("SizeFitter");
     registry.Add<Slider>("Slider");
+    registry.Add<Text>("Text");
     registry.Add<Toggle>("Toggle");
 }
 
