@@ -9,7 +9,7 @@ namespace velmoria::PeloraTextStyle {
 void SetOutline(Text* text, Color color, float sourcePixels) {
     if (!text) return;
     TextMaterial material = text->Material();
-    Configure(material, text->GetFont(), text->FontSize(), color, sourcePixels);
+    Configure(material, *text->GetFont(), text->FontSize(), color, sourcePixels);
     text->SetMaterial(material);
 }
 
