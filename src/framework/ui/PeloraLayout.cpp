@@ -106,11 +106,9 @@ bool PeloraLayout::RunsBackwards(int axis) const {
 }
 
 void PeloraLayout::ReadFields(Fields& fields) {
-    fields.Read("layoutType", layoutType,
-                {{"none", Type::None},
-                 {"row", Type::Row},
-                 {"column", Type::Column},
-                 {"grid", Type::Grid}});
+    fields.Read(
+        "layoutType", layoutType,
+        {{"none", Type::None}, {"row", Type::Row}, {"column", Type::Column}, {"grid", Type::Grid}});
     fields.Read(
         "resizeMode", resizeMode,
         {{"none", Resize::None}, {"container", Resize::Container}, {"children", Resize::Children}});
