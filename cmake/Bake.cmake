@@ -19,6 +19,26 @@ function(bake)
   set_property(GLOBAL APPEND PROPERTY BAKED_ASSETS ${outputs})
 endfunction()
 
+# bake_colors(<source file> <asset>): a source that is written out for each sand colour. With
+# "COLOR" in its name it gives an asset for each colour, and an SVG goes on to become a picture.
+function(bake_colors in asset)
+  set(tool velmoria-bake-colors)
+  if(asset MATCHES "COLOR")
+    foreach(color white green cyan blue brown purple powder yellow red emerald_green orange black
+        dark_green burgundy grayish_blue light_purple pink teal)
+      string(REPLACE COLOR ${color} one ${asset})
+      bake(${one} COMMAND ${tool} ${in} ${ASSETS}/${one} ${color} DEPENDS ${in} ${tool})
+    endforeach()
+  elseif(asset MATCHES "^(.*)\\.svg$")
+    set(svg ${PROJECT_BINARY_DIR}/expanded/${asset})
+    add_custom_command(OUTPUT ${svg} COMMAND ${tool} ${in} ${svg} DEPENDS ${in} ${tool} VERBATIM)
+    bake(${CMAKE_MATCH_1} COMMAND ${RSVG_CONVERT} ${svg} --output ${ASSETS}/${CMAKE_MATCH_1}
+      DEPENDS ${svg})
+  else()
+    bake(${asset} COMMAND ${tool} ${in} ${ASSETS}/${asset} DEPENDS ${in} ${tool})
+  endif()
+endfunction()
+
 file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CONTENT} ${CONTENT}/*)
 foreach(source IN LISTS sources)
   # The last extension names the source's kind; what stands before it is the asset.
@@ -27,6 +47,8 @@ foreach(source IN LISTS sources)
   set(out ${ASSETS}/${asset})
   if(source MATCHES "(^|/)_")
     # Files and folders whose names begin with "_" are only parts of other sources.
+  elseif(source MATCHES "\\.colors$")
+    bake_colors(${in} ${asset})
   elseif(source MATCHES "\\.json\\.grid$")
     bake(${asset} COMMAND velmoria-bake-picture ${in} ${out} DEPENDS ${in} velmoria-bake-picture)
   elseif(source MATCHES "\\.(png|jpg)\\.svg$")

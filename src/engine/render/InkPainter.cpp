@@ -28,7 +28,7 @@ out vec2 cover;
 void main() {
     gl_Position = vec4(aPosition, 1.0);
     vec3 surface = mix(aSurface.rgb, textureLod(picture, aUv, 0.0).rgb, aSurface.a);
-    color = vec4(aInk.rgb * mix(vec3(1.0), surface, aInk.a), 1.0) * aCover.z;
+    color = vec4(aInk.rgb * mix(vec3(1.0), surface * surface, aInk.a), 1.0) * aCover.z;
     cover = aCover.xy;
 })";
 

@@ -21,7 +21,7 @@ struct Ink {
     /// How far it reaches beyond the contour, in world units.
     float width = 0;
     Color color = Color::Black;
-    /// How much of the surface's colour multiplies `color`, from 0 to 1.
+    /// How much of the surface's colour, deepened, multiplies `color`, from 0 to 1.
     float tint = 0;
     /// How far it is drawn in front of the contour; behind it, only the outermost contour shows.
     float lift = 0;

@@ -16,6 +16,13 @@ inline constexpr int ColorCount = 18;
 inline constexpr int ShadeCount = 100;
 inline constexpr Color32 Empty{0x53, 0x53, 0x53, 0xFF};  // of a cell without a grain
 
+/// By colour id: what the assets of each colour are called.
+inline constexpr std::array<std::string_view, ColorCount> Names{
+    "white",      "green",    "cyan",         "blue",          "brown",  "purple",
+    "powder",     "yellow",   "red",          "emerald_green", "orange", "black",
+    "dark_green", "burgundy", "grayish_blue", "light_purple",  "pink",   "teal",
+};
+
 using ShadeTable = std::array<std::array<Color32, ShadeCount>, ColorCount>;
 
 const std::array<Color32, ColorCount>& MainColors();

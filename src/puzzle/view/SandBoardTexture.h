@@ -15,11 +15,11 @@ class Texture;
 /// Mirrors a sand board into the raw image of its node, one texel to a grain.
 class SandBoardTexture : public Component {
 public:
-    /// Shows `board`, or nothing for null. The board must outlive the binding.
-    void Bind(const SandBoard* board);
+    /// Shows `board`, or nothing for null.
+    void Bind(std::shared_ptr<const SandBoard> board);
     void Upload();
 
-    const SandBoard* Board() const { return board_; }
+    const SandBoard* Board() const { return board_.get(); }
     const std::shared_ptr<velmoria::Texture>& Texture() const { return texture_; }
 
     /// The world point of the centre of a cell, whose row counts from the top.
@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    const SandBoard* board_ = nullptr;
+    std::shared_ptr<const SandBoard> board_;
     std::shared_ptr<velmoria::Texture> texture_;
     int version_ = -1;
     std::vector<Color32> pixels_;

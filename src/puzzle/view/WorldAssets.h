@@ -1,7 +1,6 @@
 // The templates and materials of the level's 3D objects, all loaded before play and held by name.
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,11 +15,7 @@ class Material;
 struct SandLevelConfig;
 
 /// By colour id: the names of the bucket materials, the wing materials and the atlas frames.
-inline constexpr std::array<std::string_view, SandPalette::ColorCount> ColorTextures{
-    "white",      "green",    "cyan",         "blue",          "brown",  "purple",
-    "powder",     "yellow",   "red",          "emerald_green", "orange", "black",
-    "dark_green", "burgundy", "grayish_blue", "light_purple",  "pink",   "teal",
-};
+inline constexpr const auto& ColorTextures = SandPalette::Names;
 
 class WorldAssets : public Object {
 public:
