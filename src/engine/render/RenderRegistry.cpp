@@ -26,10 +26,20 @@ Sprite LoadSprite(AssetFile file) {
     return sprite;
 }
 
+/// A sprite made from a picture that it shares: {"picture": "@...", "border": [l, b, r, t]}.
+Sprite DerivedSprite(const Json& json, const std::string&) {
+    Fields fields(json);
+    Sprite sprite = *fields.Get<AssetHandle<Sprite>>("picture");
+    fields.Read("border", sprite.border);
+    fields.Finish();
+    return sprite;
+}
+
 }  // namespace
 
 void RegisterRendering() {
     for (const char* extension : {".png", ".jpg"}) Assets::Register<Sprite>(extension, LoadSprite);
+    Assets::RegisterJson<Sprite>(".asset", DerivedSprite);
     Assets::Register<Shader>(
         ".shader", [](const AssetFile& file) { return Shader(file.address, file.bytes); });
     Assets::RegisterJson<Mesh>(
