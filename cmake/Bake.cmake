@@ -72,6 +72,7 @@ bake(Fonts/Default.ttc COMMAND ${CMAKE_COMMAND} -E copy ${DEFAULT_FONT} ${ASSETS
 
 get_property(baked GLOBAL PROPERTY BAKED_ASSETS)
 add_custom_target(assets ALL DEPENDS ${baked})
+add_dependencies(velmoria assets)
 
 # An asset whose source has gone must not linger and hide a broken address.
 file(GLOB_RECURSE stale ${ASSETS}/*)

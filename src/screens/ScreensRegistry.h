@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velmoria {
+
+/// Makes the screens' components known to templates.
+void RegisterScreens();
+
+}  // namespace velmoria
