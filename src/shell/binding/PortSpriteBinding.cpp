@@ -1,0 +1,50 @@
+#include "shell/binding/PortSpriteBinding.h"
+
+#include "base/Log.h"
+#include "engine/animation/SkeletonHolder.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "shell/binding/PortUIBinding.h"
+#include "shell/config/PortConfig.h"
+
+namespace velmoria {
+namespace {
+
+/// The sprite generated from a raw picture, when there is one, stands in for it.
+std::string PreferGenerated(const std::string& address) {
+    constexpr std::string_view RawFolder = "Assets/Addressables/Pelora/Raw/";
+    if (!address.starts_with(RawFolder)) return address;
+    const std::string generated = "Assets/Addressables/Pelora/Generated/Sprites/" +
+                                  address.substr(RawFolder.size()) + ".asset";
+    return Assets::Exists(generated) ? generated : address;
+}
+
+}  // namespace
+
+void PortSpriteBinding::Set(const Ref<Node>& target, std::string address) {
+    if (target) target->GetOrAdd<PortSpriteBinding>().SetSprite(std::move(address));
+}
+
+Task<> PortSpriteBinding::SetSprite(std::string address) {
+    if (address == currentAddress_) co_return;
+    currentAddress_ = address;
+    try {
+        AssetHandle<Sprite> sprite = co_await Assets::Load<Sprite>(PreferGenerated(address));
+        if (currentAddress_ == address) GetNode().GetOrAdd<Image>().SetSprite(*sprite);
+        handles_.push_back(std::move(sprite));
+    } catch (const std::exception&) {
+        Log::Exception();
+    }
+}
+
+void PortSpriteBinding::Item(const Ref<Node>& root, int itemId, bool animate) {
+    const Json* row = PortConfig::Get(PortConfig::Items, itemId);
+    if (!row || !root) return;
+    Node* holder = PortUIBinding::Node(root, "itemSpine");
+    for (auto* skeleton : (holder ? *holder : *root).GetAllInChildren<SkeletonHolder>()) {
+        skeleton->Player().SetSkin(PortConfig::Str(row, "res"));
+        skeleton->Player().Play(animate ? "daoju_2" : "daiji", true);
+    }
+}
+
+}  // namespace velmoria
