@@ -44,6 +44,12 @@ struct Inherited {
     bool blocksRaycasts = true;
 };
 
+void PushMask(Graphic& graphic, DrawList& list) {
+    Triangles shape;
+    Guarded([&] { shape = graphic.Mesh().View(); });
+    list.PushMask(shape, graphic.MainTexture(), graphic.GetNode().transform.WorldMatrix());
+}
+
 void DrawTree(const Node& node, const Canvas& canvas, DrawList& list, Rect clip, float alpha) {
     if (!node.ActiveSelf()) return;
     const UIComponents ui(node);
@@ -57,10 +63,7 @@ void DrawTree(const Node& node, const Canvas& canvas, DrawList& list, Rect clip,
     if (ui.graphic && (!masks || ui.mask->showGraphic)) {
         Guarded([&] { ui.graphic->Render(list, clip, alpha); });
     }
-    if (masks) {
-        const UIMesh& shape = ui.graphic->Mesh();
-        list.PushMask(shape.View(), ui.graphic->MainTexture(), node.transform.WorldMatrix());
-    }
+    if (masks) PushMask(*ui.graphic, list);
     for (const Node& child : node.Children()) DrawTree(child, canvas, list, clip, alpha);
     if (masks) list.PopMask();
     if (ui.rectMask) list.PopScissor();

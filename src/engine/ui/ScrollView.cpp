@@ -65,6 +65,7 @@ void ScrollView::OnWheel(Vec2 notches) {
 
 void ScrollView::ReadFields(Fields& fields) {
     fields.Read("content", content);
+    if (content) viewport = content->Parent();
     fields.Read("viewport", viewport);
     fields.Read("horizontal", horizontal);
     fields.Read("vertical", vertical);
