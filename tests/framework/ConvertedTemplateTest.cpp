@@ -26,7 +26,8 @@ struct ConvertedTemplateTest : CanvasFixture {
 };
 
 TEST_F(ConvertedTemplateTest, ReferencesResolveWithinTheirOwnSourceFile) {
-    Node& root = Make(R"({"components": {"PeloraNodeBinding": {"sourceFile": "a", "sourceNodeId": 1}},
+    Node& root =
+        Make(R"({"components": {"PeloraNodeBinding": {"sourceFile": "a", "sourceNodeId": 1}},
       "children": [
         {"name": "foreign", "components": {"PeloraNodeBinding": {"sourceFile": "b", "sourceNodeId": 3}},
          "children": [{"name": "island", "components": {"PeloraNodeBinding": {"sourceFile": "a",
@@ -86,26 +87,36 @@ TEST_F(ConvertedTemplateTest, LayoutsArrangeRowsColumnsAndGrids) {
     };
     const Case cases[] = {
         {R"("layoutType": "row", "resizeMode": "children", "paddingLeft": 10, "paddingRight": 10, "spacingX": 5)",
-         {300, 100}, {{55, -43}, {105, -50}, {245, -50}}, {90, 20}},
+         {300, 100},
+         {{55, -43}, {105, -50}, {245, -50}},
+         {90, 20}},
         {R"("layoutType": "row", "resizeMode": "container", "horizontalDirection": "left", "paddingRight": 4, "affectedByScale": true, "isAlign": true)",
-         {164, 100}, {{140, -50}, {80, -50}, {40, -50}}},
+         {164, 100},
+         {{140, -50}, {80, -50}, {40, -50}}},
         {R"("layoutType": "column", "resizeMode": "container", "paddingTop": 5, "spacingY": 10, "isAlign": true)",
-         {300, 85}, {{150, -15}, {150, -55}, {150, -75}}},
+         {300, 85},
+         {{150, -15}, {150, -55}, {150, -75}}},
         {R"("layoutType": "column", "verticalDirection": "up", "paddingBottom": 5)",
-         {300, 100}, {{150, -85}, {150, -75}, {150, -45}}},
+         {300, 100},
+         {{150, -85}, {150, -75}, {150, -45}}},
         {R"("layoutType": "grid", "constraint": "columns", "resizeMode": "container", "spacingX": 2, "spacingY": 3, "paddingTop": 1)",
-         {300, 84}, {{20, -11}, {42, -21}, {20, -54}}},
+         {300, 84},
+         {{20, -11}, {42, -21}, {20, -54}}},
         {R"("layoutType": "grid", "constraint": "rows", "startAxis": "columns", "resizeMode": "container", "verticalDirection": "up")",
-         {80, 100}, {{20, -90}, {0, -40}, {60, -90}}},
+         {80, 100},
+         {{20, -90}, {0, -40}, {60, -90}}},
         {R"("layoutType": "grid", "cellSize": [140, 30], "resizeMode": "children", "horizontalDirection": "left")",
-         {300, 100}, {{230, -15}, {160, -30}, {230, -45}}, {140, 30}},
+         {300, 100},
+         {{230, -15}, {160, -30}, {230, -45}},
+         {140, 30}},
     };
     for (const auto& [fields, containerSize, positions, firstSize] : cases) {
         SCOPED_TRACE(fields);
         Node& node = Make(R"({"size": [300, 100], "pivot": [0, 1], "children": [
             {"size": [40, 20], "position": [0, 7]}, {"size": [40, 20], "pivot": 0},
             {"size": [40, 20], "scale": [-2, 1]}, {"size": 9, "active": false}],
-            "components": {"PeloraLayout": {)" + fields + "}}}");
+            "components": {"PeloraLayout": {)" +
+                          fields + "}}}");
         EXPECT_EQ(node.rect.Size(), containerSize);
         EXPECT_EQ(node.Child(0).rect.Size(), firstSize);
         EXPECT_EQ(node.Child(3).rect.Size(), Vec2(9));
@@ -121,7 +132,8 @@ TEST_F(ConvertedTemplateTest, WidgetsKeepTheirDistancesAsTheParentChanges) {
         {R"("left": 0.1, "right": 0.1, "absLeft": false, "absRight": false)", {50, 150, 400, 100}},
         {R"("right": 10, "top": 20)", {390, 280, 100, 100}},
         {R"("top": 300, "bottom": 200, "horizontalCenter": -30)", {170, 200, 100, 0}},
-        {R"("alignFlags": 10, "top": 5, "verticalCenter": 0.25, "absVerticalCenter": false)", {0, 250, 100, 100}},
+        {R"("alignFlags": 10, "top": 5, "verticalCenter": 0.25, "absVerticalCenter": false)",
+         {0, 250, 100, 100}},
     };
     for (const auto& [fields, rect] : cases) {
         Screen::SetSize(200, 200);
@@ -210,7 +222,8 @@ TEST_F(ConvertedTemplateTest, AProgressBarGrowsFromItsStartingEdge) {
     const auto make = [&](const std::string& fields) -> PeloraProgressBar& {
         return *Make(R"({"children": [{"name": "bar", "size": [80, 40], "pivot": [0.25, 1],
                                        "components": {"Image": {}}}],
-            "components": {"PeloraProgressBar": {"barSprite": "bar", "progress": 0.25, )" + fields + "}}}")
+            "components": {"PeloraProgressBar": {"barSprite": "bar", "progress": 0.25, )" +
+                     fields + "}}}")
                     .Get<PeloraProgressBar>();
     };
     const std::pair<std::string, Rect> cases[] = {

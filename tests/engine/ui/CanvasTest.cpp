@@ -1,5 +1,4 @@
 #include "engine/ui/Canvas.h"
-
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Canvases.h"
@@ -62,7 +61,8 @@ struct CanvasTest : CanvasFixture {
 
 TEST_F(CanvasTest, ScalesTheDesignToTheScreenAndConvertsPoints) {
     Node& corner = Make(R"({"anchor": 1, "position": [-10, -10], "size": 20,
-                            "components": {"Image": {}}})", canvas.Get());
+                            "components": {"Image": {}}})",
+                        canvas.Get());
     auto& scaler = canvas->Add<CanvasScaler>();
     scaler.SetReferenceResolution({100, 50});
     EXPECT_EQ(canvas->rect.Size(), Vec2(100, 100));
@@ -97,14 +97,16 @@ TEST_F(CanvasTest, DrawsAndHitsBySortOrderAndThenByHierarchy) {
 }
 
 TEST_F(CanvasTest, ShowsTheCamerasColourWhereNothingIsDrawn) {
-    canvas->Get<Canvas>()->camera = Box(R"("CanvasCamera": {"backgroundColor": "#00F"})").Get<CanvasCamera>();
+    canvas->Get<Canvas>()->camera =
+        Box(R"("CanvasCamera": {"backgroundColor": "#00F"})").Get<CanvasCamera>();
     EXPECT_EQ(Pixel(Middle), Blue);
 }
 
 TEST_F(CanvasTest, GroupsFadeAndUnblockEverythingBelowThemNestedCanvasesToo) {
     Node& outer = Box(R"("CanvasGroup": {"alpha": 0.5})");
     Node& inner = Box(R"("Canvas": {}, "PointerRaycaster": {}, "CanvasGroup": {"alpha": 0.5},
-                         "Image": {})", &outer);
+                         "Image": {})",
+                      &outer);
     EXPECT_TRUE(IsNear(Pixel(Middle), {64, 64, 64, 255}));
 
     outer.Get<CanvasGroup>()->alpha = 0;
@@ -137,9 +139,11 @@ TEST_F(CanvasTest, ImagesStretchSliceFitAndFill) {
     // The image covers 50 to 150. Its sprite is 30 by 15, in three stripes.
     const Case cases[] = {
         {R"("type": "simple")", {{{80, 145}, Red}, {{100, 55}, Green}, {{120, 100}, Blue}}},
-        {R"("type": "sliced")", {{{58, 100}, Red}, {{62, 100}, Green}, {{138, 55}, Green}, {{142, 145}, Blue}}},
+        {R"("type": "sliced")",
+         {{{58, 100}, Red}, {{62, 100}, Green}, {{138, 55}, Green}, {{142, 145}, Blue}}},
         {R"("preserveAspect": true)", {{{52, 123}, Red}, {{52, 127}, Black}, {{148, 73}, Black}}},
-        {R"("type": "filled", "fillAmount": 0.5)", {{{80, 100}, Red}, {{98, 100}, Green}, {{102, 100}, Black}}},
+        {R"("type": "filled", "fillAmount": 0.5)",
+         {{{80, 100}, Red}, {{98, 100}, Green}, {{102, 100}, Black}}},
         {R"("type": "filled", "fillAmount": 0.25, "fillMethod": "vertical", "fillOrigin": 1)",
          {{{100, 127}, Green}, {{100, 123}, Black}}},
         {R"("type": "filled", "fillAmount": 0.3, "fillMethod": "radial", "fillOrigin": 2)",
@@ -153,7 +157,8 @@ TEST_F(CanvasTest, ImagesStretchSliceFitAndFill) {
         box.Destroy();
         const Bitmap shot = Screenshot();
         for (const auto& [point, color] : pixels) {
-            EXPECT_EQ(PixelAt(shot, point), color) << fields << " at " << point.x << ", " << point.y;
+            EXPECT_EQ(PixelAt(shot, point), color)
+                << fields << " at " << point.x << ", " << point.y;
         }
     }
 }
@@ -243,7 +248,8 @@ TEST_F(CanvasTest, AGridPlacesItsActiveChildrenAndAFitterSizesIt) {
         "GridLayout": {"columns": 2, "cellSize": [40, 30], "spacing": [7, 5],
                        "padding": [20, 3, 0, 15]},
         "SizeFitter": {}},
-        "children": [{}, {"active": false}, {"pivot": 0}, {}]})", canvas.Get());
+        "children": [{}, {"active": false}, {"pivot": 0}, {}]})",
+                      canvas.Get());
     Step();
     EXPECT_EQ(grid.Child(0).rect.World(), (Rect{20, 155, 40, 30}));
     EXPECT_EQ(grid.Child(2).rect.World(), (Rect{67, 155, 40, 30}));

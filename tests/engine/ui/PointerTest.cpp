@@ -105,7 +105,8 @@ TEST_F(PointerTest, AHandlerMayThrowOrDestroyItsOwnNode) {
 
 TEST_F(PointerTest, AButtonTintsWhilePressedAndSwallowsClicksWhenSwitchedOff) {
     auto& behind = Box(R"("CanvasGroup": {})").Add<Listener>();
-    auto& button = *Box(R"("Image": {}, "Button": {"pressedColor": "#808080"})", &behind.GetNode()).Get<Button>();
+    auto& button = *Box(R"("Image": {}, "Button": {"pressedColor": "#808080"})", &behind.GetNode())
+                        .Get<Button>();
     int clicks = 0;
     button.onClick.Subscribe([&] { ++clicks; });
     const auto settledRed = [&] {
@@ -133,7 +134,8 @@ TEST_F(PointerTest, AButtonTintsWhilePressedAndSwallowsClicksWhenSwitchedOff) {
 
 TEST_F(PointerTest, AToggleFlipsAndASliderFollowsTheFinger) {
     Node& node = Make(R"({"size": 100, "children": [{"name": "tick"}], "components": {
-        "Image": {}, "Toggle": {"isOn": true, "checkmark": "tick"}}})", canvas.Get());
+        "Image": {}, "Toggle": {"isOn": true, "checkmark": "tick"}}})",
+                      canvas.Get());
     std::vector<bool> states;
     node.Get<Toggle>()->onValueChanged.Subscribe([&](bool on) { states.push_back(on); });
     Tap(node);
@@ -162,7 +164,8 @@ struct ScrollViewTest : CanvasFixture {
         scroll = Make(R"({"anchor": "stretch",
             "components": {"Image": {}, "ScrollView": {"content": "content", "scrollSensitivity": 40}},
             "children": [{"name": "content", "anchor": [0.5, 1], "pivot": [0.5, 1], "size": [200, 1000]}]})",
-                      canvas.Get()).Get<ScrollView>();
+                      canvas.Get())
+                     .Get<ScrollView>();
     }
     float Position() const { return scroll->content->rect.AnchoredPosition().y; }
     void Wheel(float notches) {
