@@ -9,6 +9,7 @@
 #include "framework/platform/PlatformAndroid.h"
 #include "framework/platform/PlatformEditor.h"
 #include "framework/platform/SandPlatformConfig.h"
+#include "framework/ui/UIMgr.h"
 
 namespace velmoria {
 
@@ -75,6 +76,8 @@ void AdsMgr::DisplayRewardVideoAd(const std::any& args, ResultCallback callback)
         Answer(callback, ok, error);
         if (ok) {
             TrackEvent("video", "videoTotal");
+        } else if (UIMgr* ui = UIMgr::Instance()) {
+            ui->Toast({"暂无可用广告，请稍后再试"});
         }
     };
     if (!curPlatform_) return onAnswer(false, "platform_unavailable");
