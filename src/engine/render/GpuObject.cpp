@@ -10,6 +10,7 @@ namespace {
 // These outlive a run on purpose: they tell the objects of an earlier context from today's.
 unsigned currentContext = 1;
 int liveObjects = 0;
+int createdObjects = 0;
 
 }  // namespace
 
@@ -23,6 +24,7 @@ GpuObject::GpuObject(Kind kind) : kind_(kind), context_(currentContext) {
         case Kind::Program: name_ = glCreateProgram(); break;
     }
     ++liveObjects;
+    ++createdObjects;
 }
 
 GpuObject::GpuObject(GpuObject&& other) noexcept
@@ -57,6 +59,10 @@ GpuObject::operator bool() const {
 
 int GpuObject::Live() {
     return liveObjects;
+}
+
+int GpuObject::Created() {
+    return createdObjects;
 }
 
 void GpuObject::ForgetAll() {

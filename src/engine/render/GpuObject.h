@@ -27,6 +27,8 @@ public:
 
     // How many objects the current context holds.
     static int Live();
+    // How many have ever been made, which also tells of those that were gone again at once.
+    static int Created();
 
 private:
     friend class Gpu;

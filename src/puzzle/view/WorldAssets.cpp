@@ -1,6 +1,5 @@
 #include "puzzle/view/WorldAssets.h"
 
-#include <exception>
 #include <vector>
 
 #include <fmt/format.h>
@@ -58,46 +57,53 @@ bool HasBucket(const SandLevelConfig& level, bool (SandBucket::*isWanted)() cons
     return false;
 }
 
-/// Waits for every load, so that only the first failure is reported.
-Task<> WhenAll(std::vector<Task<>> loads) {
-    std::exception_ptr failure;
-    for (const Task<>& load : loads) {
-        try {
-            co_await load;
-        } catch (const std::exception&) {
-            if (!failure) failure = std::current_exception();
-        }
+Task<> FailWithFirst(std::vector<Task<std::exception_ptr>> loads) {
+    for (const auto& load : loads) {
+        if (const std::exception_ptr failure = co_await load) std::rethrow_exception(failure);
     }
-    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
 
+template <class T>
+Task<std::exception_ptr> WorldAssets::LoadInto(Shelf<T>& shelf, std::string name,
+                                               std::string address) {
+    try {
+        if (!shelf.contains(name)) shelf.emplace(name, co_await Assets::Load<T>(address));
+    } catch (const std::exception&) {
+        co_return std::current_exception();
+    }
+    co_return nullptr;
+}
+
 Task<> WorldAssets::Load(const SandLevelConfig& level) {
-    std::vector<Task<>> loads;
+    std::vector<Task<std::exception_ptr>> loads;
     const auto loadBucketMaterial = [&](std::string_view name) {
-        loads.push_back(
-            LoadMaterial(std::string(name), MaterialAddress(fmt::format("bucket/{}", name))));
+        loads.push_back(LoadInto(materials_, std::string(name),
+                                 MaterialAddress(fmt::format("bucket/{}", name))));
     };
-    for (const char* name : LevelPrefabs) loads.push_back(LoadPrefab(name, PrefabAddress(name)));
+    for (const char* name : LevelPrefabs) {
+        loads.push_back(LoadInto(prefabs_, name, PrefabAddress(name)));
+    }
     for (std::string_view name : ColorTextures) loadBucketMaterial(name);
     for (const char* name : {"bucketDefault", "bucketOutline", "questionMark"}) {
         loadBucketMaterial(name);
     }
     beltMaterial_ = "conveyorBelt/" + PortGMState::GetOverride("bg", level.bg);
-    loads.push_back(LoadMaterial(beltMaterial_, MaterialAddress(beltMaterial_)));
+    loads.push_back(LoadInto(materials_, beltMaterial_, MaterialAddress(beltMaterial_)));
 
     if (HasBucket(level, &SandBucket::IsFly)) {
-        loads.push_back(LoadPrefab("entities/bucketFly", ModelAddress("bucketFly.prefab")));
+        loads.push_back(LoadInto(prefabs_, "entities/bucketFly", ModelAddress("bucketFly.prefab")));
         for (std::string_view name : ColorTextures) {
-            loads.push_back(
-                LoadMaterial(WingName(name), ModelAddress(fmt::format("wings-{}.mat", name))));
+            loads.push_back(LoadInto(materials_, WingName(name),
+                                     ModelAddress(fmt::format("wings-{}.mat", name))));
         }
     }
     if (HasBucket(level, &SandBucket::IsHuge)) {
-        loads.push_back(LoadPrefab("entities/bucketHuge", ModelAddress("bucketHuge.prefab")));
+        loads.push_back(
+            LoadInto(prefabs_, "entities/bucketHuge", ModelAddress("bucketHuge.prefab")));
     }
-    return WhenAll(std::move(loads));
+    return FailWithFirst(std::move(loads));
 }
 
 Instance WorldAssets::Make(std::string_view name, Node& parent) const {
@@ -112,16 +118,6 @@ std::shared_ptr<const Material> WorldAssets::FindMaterial(std::string_view name)
 
 std::shared_ptr<const Material> WorldAssets::WingMaterial(std::string_view colorName) const {
     return FindMaterial(WingName(colorName));
-}
-
-Task<> WorldAssets::LoadPrefab(std::string name, std::string address) {
-    if (prefabs_.contains(name)) co_return;
-    prefabs_.emplace(name, co_await Assets::Load<Template>(address));
-}
-
-Task<> WorldAssets::LoadMaterial(std::string name, std::string address) {
-    if (materials_.contains(name)) co_return;
-    materials_.emplace(name, co_await Assets::Load<Material>(address));
 }
 
 void Paint(Node& object, const std::shared_ptr<const Material>& material) {

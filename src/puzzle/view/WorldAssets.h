@@ -1,6 +1,7 @@
 // The templates and materials of the level's 3D objects, all loaded before play and held by name.
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +31,15 @@ public:
     std::shared_ptr<const Material> BeltMaterial() const { return FindMaterial(beltMaterial_); }
 
 private:
-    Task<> LoadPrefab(std::string name, std::string address);
-    Task<> LoadMaterial(std::string name, std::string address);
+    template <class T>
+    using Shelf = std::map<std::string, AssetHandle<T>, std::less<>>;
 
-    std::map<std::string, AssetHandle<Template>, std::less<>> prefabs_;
-    std::map<std::string, AssetHandle<Material>, std::less<>> materials_;
+    /// Gives its failure, if any, so that none is logged while others are still awaited.
+    template <class T>
+    Task<std::exception_ptr> LoadInto(Shelf<T>& shelf, std::string name, std::string address);
+
+    Shelf<Template> prefabs_;
+    Shelf<Material> materials_;
     std::string beltMaterial_;
 };
 
