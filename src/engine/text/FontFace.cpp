@@ -67,6 +67,11 @@ int OnCubic(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
     return 0;
 }
 
+void Thicken(FT_Outline& outline, FT_Pos units) {
+    FT_Outline_Embolden(&outline, units);
+    FT_Outline_Translate(&outline, -units / 2, -units / 2);
+}
+
 bool IsSimplifiedChinese(const FT_FaceRec& face) {
     return face.family_name && std::string_view(face.family_name).ends_with(" SC");
 }
@@ -111,10 +116,11 @@ std::vector<OutlineEdge> FontFace::Outline(unsigned glyph) const {
     static constexpr FT_Outline_Funcs Steps{OnMove, OnLine, OnConic, OnCubic, 0, 0};
     Flattener flattener;
     flattener.scale = TexelsPerUnit();
-    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0 ||
-        FT_Outline_Decompose(&face_->glyph->outline, &Steps, &flattener) != 0) {
-        return {};
-    }
+    if (FT_Load_Glyph(face_.get(), glyph, FT_LOAD_NO_SCALE) != 0) return {};
+    FT_Outline& outline = face_->glyph->outline;
+    // The bold face keeps this sign a hairline, which is lost beside its digits and on a button.
+    if (glyph == GlyphOf(U'×')) Thicken(outline, face_->units_per_EM / 14);
+    if (FT_Outline_Decompose(&outline, &Steps, &flattener) != 0) return {};
     return std::move(flattener.edges);
 }
 
