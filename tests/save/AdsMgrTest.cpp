@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/scene/Node.h"
+#include "framework/FrameworkRegistry.h"
 #include "framework/platform/AdHandler.h"
+#include "framework/ui/UIMgr.h"
 #include "save/SaveFixture.h"
 
 namespace velmoria {
@@ -65,6 +68,30 @@ TEST_F(AdsMgrTest, AnInterstitialIsRefusedWhileOneWaitsButAVideoReplacesIt) {
     EXPECT_THAT(TakeAnswers(), ElementsAre("failed "));
     EXPECT_THAT(bridge.Calls("TrackEvent"),
                 ElementsAre("userB|insert|1.0.0_insertTotal", "userB|video|1.0.0_videoTotal"));
+}
+
+TEST_F(AdsMgrTest, OnlyAFailedVideoOpensAToast) {
+    struct Toast : BaseUI {
+        void Init(const Args& list) override { message = ArgText(list, 0); }
+        std::optional<std::string> message;
+    };
+    host.WriteAsset("@Interface/PanelToast.prefab",
+                    R"({"components": {"Canvas": {}, "Toast": {}}})");
+    Restart();
+    RegisterFramework();
+    ComponentRegistry::Current().Add<Toast>("Toast");
+    Node& root = Make(R"({"components": {"Canvas": {}, "UIMgr": {"uiRoot": "."}}})");
+    UIMgr::Instance()->uiConfigs.push_back({.uiid = UIID::PanelToast});
+
+    for (const Reply reply : {Reply::Succeed, Reply::Fail}) {
+        EXPECT_FALSE(root.GetInChildren<Toast>());
+        bridge.Script("ShowRewardVideo", reply);
+        Ads().DisplayRewardVideoAd({}, {});
+        Settle();
+    }
+    const Toast* toast = root.GetInChildren<Toast>();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->message, "暂无可用广告，请稍后再试");
 }
 
 TEST_F(AdsMgrTest, EventsCarryTheGroupAndOnceMeansOncePerInstall) {
