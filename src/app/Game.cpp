@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "framework/FrameworkRegistry.h"
+#include "puzzle/view/PuzzleRegistry.h"
 #include "screens/ScreensRegistry.h"
 #include "shell/ShellRegistry.h"
 #include "subgame/view/SubGameRegistry.h"
@@ -10,6 +11,7 @@ namespace velmoria {
 
 void StartGame() {
     RegisterFramework();
+    RegisterPuzzle();
     RegisterShell();
     RegisterScreens();
     RegisterSubGame();

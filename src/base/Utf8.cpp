@@ -67,6 +67,13 @@ std::string FromUtf16(std::u16string_view units) {
     return Encode(characters);
 }
 
+bool IsBlank(std::string_view text) {
+    constexpr std::u32string_view WhiteSpace =
+        U"\t\n\v\f\r \x85\u00A0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009"
+        U"\u200A\u2028\u2029\u202F\u205F\u3000";
+    return Decode(text).find_first_not_of(WhiteSpace) == std::u32string::npos;
+}
+
 std::size_t Length(std::string_view text) {
     return Decode(text).size();
 }

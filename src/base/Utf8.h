@@ -14,6 +14,8 @@ std::string Encode(std::u32string_view characters);
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);
 
+/// Whether it has nothing but white space, that of other scripts included.
+bool IsBlank(std::string_view text);
 /// The number of characters.
 std::size_t Length(std::string_view text);
 /// At most `count` characters from character `first` on; empty when that is past the end.

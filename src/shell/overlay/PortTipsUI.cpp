@@ -1,6 +1,6 @@
 #include "shell/overlay/PortTipsUI.h"
 
-#include "base/Text.h"
+#include "base/Utf8.h"
 #include "engine/assets/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerRaycaster.h"
@@ -47,7 +47,7 @@ void PortTipsUI::LetPointersThrough() {
 
 void PortTipsUI::Enqueue(const Args& args) {
     std::string message = ArgText(args, 0).value_or("");
-    if (!Trim(message).empty()) messages.push_back(std::move(message));
+    if (!Utf8::IsBlank(message)) messages.push_back(std::move(message));
     if (!animation.IsActive()) ShowNext();
 }
 
