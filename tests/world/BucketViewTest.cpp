@@ -93,6 +93,7 @@ TEST_F(BucketObjects, ThreeGatherInTheMiddleAndTheNewOneStaysOnItsTrack) {
 
     Step(7);
     EXPECT_LT(PositionOf(rear).x, rear.X() - 0.1f);
+    EXPECT_NEAR(PositionOf(rear).y, SeatOf(rear).y, 0.01);
     Step(10);
     EXPECT_NEAR(PositionOf(rear).x, middle.X(), 0.5);
     EXPECT_TRUE(IsAt(PositionOf(middle), SeatOf(middle)));

@@ -29,9 +29,8 @@ BeltView::BeltView(const WorldStage& stage)
 }
 
 void BeltView::Synchronize() {
-    if (conveyorRoot_) {
-        WorldNodes::SetLayer(*conveyorRoot_, LayerFor(stage_.aim == PropAim::Magnet));
-    }
+    const int layer = LayerFor(stage_.aim == PropAim::Magnet);
+    if (conveyorRoot_) WorldNodes::SetLayer(*conveyorRoot_, layer);
     tracks_.resize(stage_.session.Belt.Tracks.size());
     for (const SandTrack& track : stage_.session.Belt.Tracks) {
         Instance& object = tracks_[track.Id];
@@ -42,6 +41,7 @@ void BeltView::Synchronize() {
         }
         object->transform.SetPosition(stage_.OnBelt(track.X));
         object->SetActive(track.IsVisible);
+        WorldNodes::SetLayer(*object, layer);
     }
 }
 

@@ -45,10 +45,4 @@ Vec3 BucketMotion::Position(Vec3 target) const {
     return Lerp(carried, target, progress) + Vec3(0, arc * jumpHeight_, 0);
 }
 
-Vec3 BucketMotion::MergePosition(Vec3 position, Vec3 middle, float progress) {
-    if (!inMerge_) mergeStart_ = position;
-    inMerge_ = true;
-    return LerpUnclamped(mergeStart_, middle, Eased(Ease::InBack, progress));
-}
-
 }  // namespace velmoria

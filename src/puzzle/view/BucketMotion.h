@@ -19,10 +19,6 @@ public:
     float Progress() const;
     Vec3 Position(Vec3 target) const;
 
-    /// On the way from `position`, where the merge found the bucket, into the middle one of three.
-    Vec3 MergePosition(Vec3 position, Vec3 middle, float progress);
-    void LeaveMerge() { inMerge_ = false; }
-
 private:
     struct Place {
         int row = std::numeric_limits<int>::min();
@@ -40,9 +36,6 @@ private:
     float trackStartX_ = 0;
     float jumpHeight_ = 0;
     bool isTrackSlide_ = false;
-
-    Vec3 mergeStart_{0};
-    bool inMerge_ = false;
 };
 
 }  // namespace velmoria

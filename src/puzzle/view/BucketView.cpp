@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Ease.h"
 #include "puzzle/model/SandGameSession.h"
 #include "puzzle/view/PeloraAtlasRenderer.h"
 #include "puzzle/view/SandBucketHit.h"
@@ -131,10 +132,9 @@ void BucketView::Place(const Situation& situation) {
     const Vec3 target = stage_.BucketTarget(bucket_);
     Vec3 position = motion_.Position(target);
     if (situation.mergePoint) {
-        position = motion_.MergePosition(position, *situation.mergePoint,
-                                         session.MergeAnimationProgress());
-    } else {
-        motion_.LeaveMerge();
+        // The belt stands still meanwhile, and a jump that has a frame to go may still end.
+        const float gathered = Eased(Ease::InBack, session.MergeAnimationProgress());
+        position = LerpUnclamped(position, *situation.mergePoint, gathered);
     }
 
     const float age = Time::Since(spawnTime_);
