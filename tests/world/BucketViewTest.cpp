@@ -54,6 +54,23 @@ TEST_F(BucketObjects, BoardingIsAJumpOntoTheMovingTrack) {
     EXPECT_FALSE(Part(*cases[1].first, "chibang").ActiveSelf());
 }
 
+TEST_F(BucketObjects, AJumpOntoALeavingTrackDoesNotCrossTheScreen) {
+    Play({{"8_10", "9_10"}});
+    SandBucket& bucket = At(1);
+    SandTrack& track = session->Belt.Tracks[2];
+    ASSERT_TRUE(StepUntil([&] { return track.X > SandConveyorBelt::EndX - 0.2f; }));
+    ASSERT_TRUE(session->Select(&bucket));
+    session->Belt.Release(bucket);
+    session->Belt.Occupy(track, bucket);
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        EXPECT_GT(PositionOf(bucket).x, 0) << frame;
+    }
+    Step(3);
+    EXPECT_TRUE(IsAt(PositionOf(bucket), SeatOf(bucket)));
+    EXPECT_LT(bucket.X(), 0);
+}
+
 TEST_F(BucketObjects, TheMaterialTellsWhatCanBeTapped) {
     Play({{"8_10", "9_10_3_9"}, {"3_10_2"}, {"10_10"}});
     SandBucket& front = At(0);

@@ -39,7 +39,11 @@ Vec3 BucketMotion::Position(Vec3 target) const {
     if (progress >= 1) return target;
     if (!place_.track) return Lerp(start_, target, Eased(Ease::OutQuad, progress));
 
-    const Vec3 carried = start_ + Vec3(place_.track->X - trackStartX_, 0, 0);
+    // When the track leaves the belt in mid-move, the move ends at the exit, not across the screen.
+    const bool wrapped = place_.track->X < trackStartX_;
+    const float trackX = wrapped ? SandConveyorBelt::EndX : place_.track->X;
+    target.x += trackX - place_.track->X;
+    const Vec3 carried = start_ + Vec3(trackX - trackStartX_, 0, 0);
     if (isTrackSlide_) return Lerp(carried, target, Eased(Ease::InOutQuad, progress));
     const float arc = 4 * progress * (1 - progress);
     return Lerp(carried, target, progress) + Vec3(0, arc * jumpHeight_, 0);
