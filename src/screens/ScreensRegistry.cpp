@@ -1,9 +1,19 @@
 #include "screens/ScreensRegistry.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "screens/level/PortComboScoreController.h"
+#include "screens/level/PortGameUI.h"
+#include "screens/level/PortGuideUI.h"
+#include "screens/level/PortNewElementHintUI.h"
 
 namespace velmoria {
 
-void RegisterScreens() {}
+void RegisterScreens() {
+    ComponentRegistry& registry = ComponentRegistry::Current();
+    registry.Add<PortComboScoreController>("PortComboScoreController");
+    registry.Add<PortGameUI>("PortGameUI");
+    registry.Add<PortGuideUI>("PortGuideUI");
+    registry.Add<PortNewElementHintUI>("PortNewElementHintUI");
+}
 
 }  // namespace velmoria

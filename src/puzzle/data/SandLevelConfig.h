@@ -20,6 +20,7 @@ struct SandLevelConfig {
 
     /// Grains along each side of a picture pixel, and flow passes per tick.
     int CheckTimes() const { return std::max(1, times); }
+    bool IsHard() const { return level_prompt == 1; }
 
     int id = 0;
     int next = 0;

@@ -70,6 +70,9 @@ public:
     bool CanUseRemove() const;
     bool CanUseMagnet() const;
     bool CanUseRefresh() const;
+    /// Whether the prop takes this bucket, at a time when it can be used.
+    bool IsRemoveTarget(const SandBucket& bucket) const;
+    bool IsMagnetTarget(const SandBucket& bucket) const;
     bool UseRemove(SandBucket* bucket);
     bool UseMagnet(SandBucket* bucket);
     bool UseRefresh();

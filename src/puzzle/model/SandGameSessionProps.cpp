@@ -16,11 +16,16 @@ bool SandGameSession::CanUseMagnet() const {
     return AcceptsInput() && !Selected.empty();
 }
 
+bool SandGameSession::IsRemoveTarget(const SandBucket& bucket) const {
+    return !bucket.IsConnection() && !bucket.IsFrozen && !bucket.IsLocked() && IsOnBoard(bucket);
+}
+
+bool SandGameSession::IsMagnetTarget(const SandBucket& bucket) const {
+    return !bucket.IsConnection() && Contains(Selected, &bucket);
+}
+
 bool SandGameSession::UseRemove(SandBucket* bucket) {
-    if (!bucket || !CanUseRemove() || bucket->IsConnection() || bucket->IsFrozen ||
-        bucket->IsLocked() || !IsOnBoard(*bucket)) {
-        return false;
-    }
+    if (!bucket || !CanUseRemove() || !IsRemoveTarget(*bucket)) return false;
     ForceAllFlyingSandToBuckets();
     TakeKey(*bucket);
     StartDraining(*bucket);
@@ -33,9 +38,7 @@ bool SandGameSession::UseRemove(SandBucket* bucket) {
 }
 
 bool SandGameSession::UseMagnet(SandBucket* bucket) {
-    if (!bucket || !CanUseMagnet() || bucket->IsConnection() || !Contains(Selected, bucket)) {
-        return false;
-    }
+    if (!bucket || !CanUseMagnet() || !IsMagnetTarget(*bucket)) return false;
     ForceAllFlyingSandToBuckets();
     // The grains that just landed may have been the last it needed.
     if (!bucket->IsRemoved) {
