@@ -29,8 +29,8 @@ std::string Expand(std::string line, int colorId) {
         {"$index", std::to_string(colorId)},
         {"$left", fmt::format("{}", static_cast<float>(colorId) / AtlasColumns)},
         {"$color", Hex(color)},
-        // Squaring deepens the hue, where darkening alone would turn pale colours grey.
-        {"$shade", Hex(Lerp(color, color * color, 0.7f) * 0.55f)},
+        // Cubing deepens the hue, where darkening alone would turn pale colours grey.
+        {"$shade", Hex(Lerp(color, color * color * color, 0.7f) * 0.64f)},
         {"$tint", Hex(Lerp(color, Color::White, 0.6f))},
     };
     for (const auto& [key, value] : values) {

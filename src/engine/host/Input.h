@@ -8,7 +8,7 @@
 // What the player did, as the window reports it. Positions are screen pixels, y up.
 namespace velmoria {
 
-// A finger, or the mouse acting as one. Only the mouse moves while it is not down.
+/// A finger, or the mouse acting as one. Only the mouse moves while it is not down.
 struct PointerInput {
     enum class Phase { Down, Move, Up, Cancel };
     static constexpr int Mouse = -1;
@@ -23,7 +23,7 @@ struct WheelInput {
     Vec2 notches{0};  // y is positive when the wheel turns away from the player.
 };
 
-// Text typed while Screen::WantsText is set, as UTF-8.
+/// Text typed while Screen::WantsText is set, as UTF-8.
 struct TextInput {
     std::string text;
 };

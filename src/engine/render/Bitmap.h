@@ -15,8 +15,8 @@ struct BitmapError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A picture in memory, as picture files hold it: top row first, alpha not premultiplied.
-// It needs no GPU and may be made on any thread.
+/// A picture in memory, as picture files hold it: top row first, alpha not premultiplied.
+/// It needs no GPU and may be made on any thread.
 class Bitmap {
 public:
     static constexpr int MaxSide = 8192;
@@ -25,8 +25,8 @@ public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    // Decodes the bytes of a PNG or JPEG file. Throws BitmapError for anything else, for a damaged
-    // file, and, before decoding, for a picture of more than `maxPixels`.
+    /// Decodes the bytes of a PNG or JPEG file. Throws BitmapError for anything else, for a damaged
+    /// file, and, before decoding, for a picture of more than `maxPixels`.
     static Bitmap Decode(std::string_view file, std::size_t maxPixels = DefaultMaxPixels);
     std::string EncodePng() const;
 

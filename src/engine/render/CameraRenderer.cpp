@@ -15,9 +15,6 @@
 namespace velmoria {
 namespace {
 
-// In world units: how far beyond a mesh its outline or its shadow may reach.
-constexpr float CullingMargin = 0.5f;
-
 CameraView ViewOf(const Camera& camera) {
     const auto lights = DirectionalLight::AllEnabled();
     const Vec2 pixels(camera.targetTexture->Width(), camera.targetTexture->Height());
@@ -40,63 +37,91 @@ void CameraRenderer::DrawAll() {
 }
 
 void CameraRenderer::UploadNewcomers() {
-    Newcomers<Mesh>::Take([&](const Mesh& mesh) { MeshBatcher::Upload(gpu_, mesh); });
+    Newcomers<Mesh>::Take([&](const Mesh& mesh) {
+        MeshBatcher::Upload(gpu_, mesh);
+        ++uploads_;
+    });
     Newcomers<Material>::Take([&](const Material& material) {
         for (const Shader::Pass& pass : material.shader->Passes()) gpu_.SetProgram(pass.program);
         const Texture* texture = material.properties.FindTexture(PropertyBlock::MainTexture);
         gpu_.SetTexture(texture ? *texture : white_, Sampling::Linear);
+        ++uploads_;
     });
 }
 
 void CameraRenderer::Draw(const Camera& camera) {
     UploadNewcomers();
-    view_ = ViewOf(camera);
-    Collect(camera);
+    RenderTexture& target = *camera.targetTexture;
+    Damage& damage = target.damage_;
+    Collect(camera, damage);
+    target.SetUsedPixels(camera.clearColor.a > 0 ? PixelBounds{Vec2(0), view_.pixels}
+                                                 : damage.Contents());
+    if (damage.IsEmpty()) return;
+    KeepDamaged(damage);
 
-    gpu_.SetTarget(camera.targetTexture.get());
-    gpu_.ClearColor(camera.clearColor);
-    gpu_.ClearDepthAndStencil();
+    gpu_.SetTarget(&target);
+    eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
     batcher_.Draw(gpu_, view_, opaque_, RenderQueue::Opaque, Shader::ForwardTag);
     DrawAddedPasses(RenderPass::Moment::AfterOpaque);
     DrawInk(RenderQueue::Opaque);
     DrawAddedPasses(RenderPass::Moment::BeforeTransparent);
     batcher_.Draw(gpu_, view_, transparent_, RenderQueue::Transparent, Shader::ForwardTag);
     DrawInk(RenderQueue::Transparent);
-    DrawFlat(camera);
+    ListFlat();
+    flatList_.Draw(gpu_);
 }
 
-void CameraRenderer::Collect(const Camera& camera) {
-    opaque_.clear();
-    transparent_.clear();
-    const Vec2 limit = 1.0f + CullingMargin * view_.pixelsPerUnit * 2 / view_.pixels;
-    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-        const Node& node = renderer->GetNode();
-        if (!renderer->mesh || !renderer->material || !camera.Sees(node.layer)) continue;
-        const Mat4& toWorld = node.transform.WorldMatrix();
-        const Mat4 toClip = view_.worldToClip * toWorld;
-        const Vec3 center = toClip * Vec4(renderer->mesh->Center(), 1);
-        Vec2 gap = glm::abs(Vec2(center)) - limit;
-        for (int axis = 0; axis < 3; ++axis) {
-            gap -= glm::abs(Vec2(toClip[axis])) * renderer->mesh->Extents()[axis];
-        }
-        if (gap.x > 0 || gap.y > 0 || std::isnan(center.z)) continue;
-        const Texture* texture = renderer->MainTexture();
-        Queue(renderer->material->queue)
-            .push_back({renderer, &toWorld, texture ? texture : &white_, center.z});
-    }
-    std::ranges::sort(opaque_, std::less(), &VisibleMesh::depth);
-    std::ranges::sort(transparent_, std::greater(), &VisibleMesh::depth);
-
+void CameraRenderer::Collect(const Camera& camera, Damage& damage) {
+    view_ = ViewOf(camera);
     addedPasses_.clear();
     for (const RenderPassFeature* feature : RenderPassFeature::AllEnabled()) {
         feature->AddPasses(camera, addedPasses_);
     }
+    // Looks know meshes and materials by their addresses, which a newcomer may have inherited.
+    Footprint whole{{Vec2(0), view_.pixels}};
+    whole.Mix(view_, camera.clearColor, uploads_);
+    whole.MixBytes(std::as_bytes(std::span(addedPasses_)));
+    damage.BeginFrame(whole);
+
+    opaque_.clear();
+    transparent_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
+        if (!renderer->mesh || !renderer->material || !camera.Sees(renderer->GetNode().layer))
+            continue;
+        const VisibleMesh mesh(*renderer, view_, white_);
+        if (!mesh.footprint.bounds.Overlaps(whole.bounds) || std::isnan(mesh.depth)) continue;
+        Queue(renderer->material->queue).push_back(mesh);
+        damage.Add(mesh.footprint);
+    }
+
+    flat_.clear();
+    for (FlatRenderer* renderer : FlatRenderer::AllEnabled()) {
+        const Node& node = renderer->GetNode();
+        const float depth = -glm::dot(node.transform.Position(), view_.toCamera);
+        if (camera.Sees(node.layer) && !std::isnan(depth)) flat_.push_back({renderer, depth});
+    }
+    ListFlat();
+    for (const VisibleFlat& flat : flat_) damage.Add(flat.footprint);
+    damage.EndFrame();
+}
+
+// Ties go by the look, so that neighbouring tiles agree whenever each of them was drawn.
+void CameraRenderer::KeepDamaged(const Damage& damage) {
+    const auto keep = [&](auto& visible, auto order) {
+        std::erase_if(visible,
+                      [&](const auto& one) { return !damage.Touches(one.footprint.bounds); });
+        std::ranges::sort(visible, order,
+                          [](const auto& one) { return std::pair(one.depth, one.footprint.look); });
+    };
+    keep(opaque_, std::less());
+    keep(transparent_, std::greater());
+    keep(flat_, std::greater());
 }
 
 void CameraRenderer::DrawAddedPasses(RenderPass::Moment moment) {
     for (const RenderPass* pass : addedPasses_) {
-        if (pass->moment == moment)
-            batcher_.Draw(gpu_, view_, Queue(pass->queue), pass->queue, pass->tag);
+        if (pass->moment != moment) continue;
+        batcher_.Draw(gpu_, view_, Queue(pass->queue), pass->queue, pass->tag);
     }
 }
 
@@ -105,20 +130,13 @@ void CameraRenderer::DrawInk(RenderQueue queue) {
     ink_.Draw(gpu_, view_, Queue(queue), &Material::ink);
 }
 
-void CameraRenderer::DrawFlat(const Camera& camera) {
-    flat_.clear();
-    for (FlatRenderer* renderer : FlatRenderer::AllEnabled()) {
-        const Node& node = renderer->GetNode();
-        const float nearness = glm::dot(node.transform.Position(), view_.toCamera);
-        if (camera.Sees(node.layer) && !std::isnan(nearness))
-            flat_.emplace_back(nearness, renderer);
-    }
-    std::ranges::sort(flat_, {}, [](const auto& entry) { return entry.first; });
+void CameraRenderer::ListFlat() {
     flatList_.Begin(view_.pixels, view_.worldToClip);
-    for (const auto& [nearness, renderer] : flat_) {
-        Guarded([&] { renderer->Draw(flatList_, renderer->GetNode().transform.WorldMatrix()); });
+    for (VisibleFlat& flat : flat_) {
+        FlatRenderer& renderer = *flat.renderer;
+        Guarded([&] { renderer.Draw(flatList_, renderer.GetNode().transform.WorldMatrix()); });
+        flat.footprint = flatList_.TakeFootprint();
     }
-    flatList_.Draw(gpu_);
 }
 
 }  // namespace velmoria

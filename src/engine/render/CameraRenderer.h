@@ -1,9 +1,10 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
+#include "engine/render/Damage.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Eraser.h"
 #include "engine/render/InkPainter.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/RenderPassFeature.h"
@@ -14,7 +15,7 @@ namespace velmoria {
 class FlatRenderer;
 
 /// Draws what cameras see into their textures: opaque meshes, the passes that features add,
-/// transparent meshes, and last the flat renderers.
+/// transparent meshes, and last the flat renderers. Only what is near a change is drawn again.
 class CameraRenderer {
 public:
     explicit CameraRenderer(Gpu& gpu);
@@ -22,18 +23,27 @@ public:
     void DrawAll();
 
 private:
+    struct VisibleFlat {
+        FlatRenderer* renderer = nullptr;
+        float depth = 0;
+        Footprint footprint;
+    };
+
     void UploadNewcomers();
     void Draw(const Camera& camera);
-    void Collect(const Camera& camera);
+    void Collect(const Camera& camera, Damage& damage);
+    void KeepDamaged(const Damage& damage);
     void DrawAddedPasses(RenderPass::Moment moment);
     void DrawInk(RenderQueue queue);
-    void DrawFlat(const Camera& camera);
+    void ListFlat();
     std::vector<VisibleMesh>& Queue(RenderQueue queue) {
         return queue == RenderQueue::Opaque ? opaque_ : transparent_;
     }
 
     Gpu& gpu_;
     Texture white_;
+    int uploads_ = 0;
+    Eraser eraser_;
     MeshBatcher batcher_;
     InkPainter ink_;
     DrawList flatList_;
@@ -42,7 +52,7 @@ private:
     CameraView view_;
     std::vector<VisibleMesh> opaque_;
     std::vector<VisibleMesh> transparent_;
-    std::vector<std::pair<float, FlatRenderer*>> flat_;
+    std::vector<VisibleFlat> flat_;
     std::vector<const RenderPass*> addedPasses_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/FlatBatches.h"
@@ -35,8 +35,7 @@ bool Near(Vec2 a, Vec2 b) {
 // Vertices that were just appended to the batches, and what is known about them.
 struct Shape {
     std::uint32_t firstVertex = 0;
-    PixelBounds bounds{Vec2(std::numeric_limits<float>::max()),
-                       Vec2(std::numeric_limits<float>::lowest())};
+    PixelBounds bounds;
     bool opaque = true;
     bool white = true;
     bool invisible = true;
@@ -62,9 +61,12 @@ struct DrawList::Contents {
     bool Shows(const Shape& shape) const;
     bool FillsTarget(const Shape& shape, Triangles triangles);
     Sampling SamplingFor(const Texture& texture, const Shape& shape, Triangles triangles);
+    Rect PixelsUnder(const Rect& uv, const Shape& shape, Triangles triangles);
     DrawState State() const;
+    void Submit(const FlatMaterial& material, const Shape& shape, Triangles triangles);
 
     FlatBatches batches;
+    Footprint footprint;
     Vec2 size{1};
     Mat4 toClip{1};
     bool inWorld = false;
@@ -88,7 +90,7 @@ Shape DrawList::Contents::Append(std::span<const DrawVertex> vertices, const Mat
             origin + xAxis * vertex.position.x + yAxis * vertex.position.y, vertex.uv, color,
             Color32{}, Vec3{});
         const Vec2 pixel = ToPixels(added);
-        shape.bounds = {glm::min(shape.bounds.min, pixel), glm::max(shape.bounds.max, pixel)};
+        shape.bounds.Include({pixel, pixel});
         shape.opaque &= color.a == 255;
         shape.white &= (color.r & color.g & color.b) == 255;
         shape.invisible &= color.a == 0;
@@ -134,6 +136,32 @@ Sampling DrawList::Contents::SamplingFor(const Texture& texture, const Shape& sh
     return shrunk && texture.IsFixed() ? Sampling::Mipmapped : Sampling::Linear;
 }
 
+// Likewise. A triangle that shows no area of its texture tells nothing, and gives the whole target.
+Rect DrawList::Contents::PixelsUnder(const Rect& uv, const Shape& shape, Triangles triangles) {
+    const auto corner = [&](int i) { return VerticesOf(shape)[triangles.indices[i]]; };
+    const Vec2 u = corner(1).uv - corner(0).uv;
+    const Vec2 v = corner(2).uv - corner(0).uv;
+    if (Cross(u, v) == 0) return Rect::FromCorners(Vec2(0), size);
+    const Vec2 origin = ToPixels(corner(0));
+    PixelBounds bounds;
+    for (const Vec2 fraction : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 offset = (uv.PointAt(fraction) - corner(0).uv) / Cross(u, v);
+        const Vec2 pixel = origin + (ToPixels(corner(1)) - origin) * Cross(offset, v) +
+                           (ToPixels(corner(2)) - origin) * Cross(u, offset);
+        bounds.Include({pixel, pixel});
+    }
+    return Rect::FromCorners(bounds.min, bounds.max);
+}
+
+void DrawList::Contents::Submit(const FlatMaterial& material, const Shape& shape,
+                                Triangles triangles) {
+    batches.Add(material, shape.bounds, shape.firstVertex, triangles.indices);
+    if (!inWorld) return;
+    footprint.bounds.Include(shape.bounds);
+    footprint.Mix(material.texture, material.texture ? material.texture->Revision() : 0);
+    footprint.MixBytes(std::as_bytes(VerticesOf(shape)));
+}
+
 DrawState DrawList::Contents::State() const {
     return {.blend = true,
             .depth = inWorld ? DrawState::Depth::Test : DrawState::Depth::Ignore,
@@ -167,7 +195,7 @@ void DrawList::Begin(Vec2 size, const Mat4& worldToClip) {
 }
 
 void DrawList::Add(Triangles triangles, const Texture* texture, const Mat4& transform, Color tint) {
-    if (triangles.indices.size() < 3) return;
+    if (triangles.indices.size() < 3 || (texture && texture->UsedPart().Empty())) return;
     Contents& list = *contents_;
     const Shape shape = list.Append(triangles.vertices, transform, tint);
     if (!list.Shows(shape)) return list.batches.vertices.resize(shape.firstVertex);
@@ -186,7 +214,12 @@ void DrawList::Add(Triangles triangles, const Texture* texture, const Mat4& tran
             list.covered = true;
         }
     }
-    list.batches.Add(material, shape.bounds, shape.firstVertex, triangles.indices);
+    if (texture && texture->UsedPart() != Rect{0, 0, 1, 1}) {
+        PushScissor(list.PixelsUnder(texture->UsedPart(), shape, triangles));
+        material.state.scissor = list.scissors.back();
+        PopScissor();
+    }
+    list.Submit(material, shape, triangles);
 }
 
 void DrawList::AddGlyphs(Triangles triangles, const Texture& distances, const GlyphStyle& style,
@@ -209,8 +242,7 @@ void DrawList::AddGlyphs(Triangles triangles, const Texture& distances, const Gl
         vertex.outline = Premultiplied({255, 255, 255, vertex.color.a}, style.outlineColor);
         vertex.edges = edges;
     }
-    list.batches.Add({FlatShader::Glyphs, &distances, Sampling::Linear, list.State()}, shape.bounds,
-                     shape.firstVertex, triangles.indices);
+    list.Submit({FlatShader::Glyphs, &distances, Sampling::Linear, list.State()}, shape, triangles);
 }
 
 void DrawList::PushScissor(const Rect& pixels) {
@@ -254,6 +286,10 @@ void DrawList::PopMask() {
 
 bool DrawList::CoversTarget() const {
     return contents_->covered;
+}
+
+Footprint DrawList::TakeFootprint() {
+    return std::exchange(contents_->footprint, {});
 }
 
 void DrawList::Draw(Gpu& gpu) {

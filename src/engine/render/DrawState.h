@@ -14,12 +14,12 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// How the fragments of a draw call meet what the target already holds.
+/// How the fragments of a draw call meet what the target already holds.
 struct DrawState {
-    enum class Depth : std::uint8_t { Ignore, Test, TestAndWrite };
+    enum class Depth : std::uint8_t { Ignore, Test, TestAndWrite, Replace };
     enum class Cull : std::uint8_t { None, Back, Front };
-    // All but Ignore touch only pixels whose stencil value is `stencilLevel`.
-    // Raise and Lower change that value and leave the colour alone.
+    /// All but Ignore touch only pixels whose stencil value is `stencilLevel`.
+    /// Raise and Lower change that value and leave the colour alone.
     enum class Stencil : std::uint8_t { Ignore, Test, Raise, Lower };
 
     bool blend = false;  // Premultiplied "over".

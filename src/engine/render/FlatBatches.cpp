@@ -71,8 +71,7 @@ FlatBatches::Batch& FlatBatches::BatchFor(const FlatMaterial& material, const Pi
     for (std::size_t back = 1; back <= std::min(count_, MaxLookBack); ++back) {
         Batch& batch = batches_[count_ - back];
         if (batch.material == material) {
-            batch.bounds = {glm::min(batch.bounds.min, bounds.min),
-                            glm::max(batch.bounds.max, bounds.max)};
+            batch.bounds.Include(bounds);
             return batch;
         }
         if (batch.bounds.Overlaps(bounds)) break;

@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Footprint.h"
 #include "engine/render/Gpu.h"
 
 namespace velmoria {
 
-// The cheapest shader for each purpose: on a software renderer every instruction shows.
+/// The cheapest shader for each purpose: on a software renderer every instruction shows.
 enum class FlatShader : std::uint8_t { Colored, Textured, Tinted, Glyphs, MaskShape };
 
 struct FlatVertex {
@@ -18,7 +19,7 @@ struct FlatVertex {
     Vec3 edges;  // Coverage is distance * x - y for a glyph's face, and - z with its outline.
 };
 
-// What two sets of triangles must share to be drawn by one call.
+/// What two sets of triangles must share to be drawn by one call.
 struct FlatMaterial {
     FlatShader shader = FlatShader::Colored;
     const Texture* texture = nullptr;
@@ -28,24 +29,14 @@ struct FlatMaterial {
     bool operator==(const FlatMaterial&) const = default;
 };
 
-struct PixelBounds {
-    Vec2 min;
-    Vec2 max;
-
-    bool Overlaps(const PixelBounds& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
-               other.min.y < max.y;
-    }
-};
-
-// The vertices of a DrawList, and its triangles sorted into draw calls.
+/// The vertices of a DrawList, and its triangles sorted into draw calls.
 class FlatBatches {
 public:
     void Clear();
-    // Adds triangles whose `indices` count from `firstVertex`.
+    /// Adds triangles whose `indices` count from `firstVertex`.
     void Add(const FlatMaterial& material, const PixelBounds& bounds, std::uint32_t firstVertex,
              std::span<const std::uint32_t> indices);
-    // Forgets the triangles added so far, which something opaque is about to cover.
+    /// Forgets the triangles added so far, which something opaque is about to cover.
     void DropTriangles() { count_ = 0; }
     void Draw(Gpu& gpu);
 

@@ -95,7 +95,7 @@ Gpu::Gpu() {
     GpuObject::ForgetAll();
     glDisable(GL_DITHER);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthFunc(GL_LEQUAL);
+    glClearDepthf(0);
     glDepthMask(GL_FALSE);
     glFrontFace(GL_CW);  // The world is left-handed.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -120,7 +120,8 @@ void Gpu::SetState(const DrawState& state) {
     if (state.blend != state_.blend) Enable(GL_BLEND, state.blend);
     if (state.depth != state_.depth) {
         Enable(GL_DEPTH_TEST, state.depth != DrawState::Depth::Ignore);
-        glDepthMask(state.depth == DrawState::Depth::TestAndWrite);
+        glDepthMask(state.depth >= DrawState::Depth::TestAndWrite);
+        glDepthFunc(state.depth == DrawState::Depth::Replace ? GL_ALWAYS : GL_LEQUAL);
     }
     if (state.cull != state_.cull) {
         Enable(GL_CULL_FACE, state.cull != DrawState::Cull::None);

@@ -16,8 +16,8 @@ namespace velmoria {
 class RenderTexture;
 class Texture;
 
-// GLSL ES 3.00 sources without their version line, compiled on first use. A program reads its
-// numbers from `uniform vec4 uValues[]` and samples at most one texture.
+/// GLSL ES 3.00 sources without their version line, compiled on first use. A program reads its
+/// numbers from `uniform vec4 uValues[]` and samples at most one texture.
 struct GpuProgram {
     std::string name;
     std::string vertex;
@@ -27,13 +27,13 @@ struct GpuProgram {
     mutable int valuesLocation = -1;
 };
 
-// Attributes take the shader's input locations in order, those of the instances last.
+/// Attributes take the shader's input locations in order, those of the instances last.
 struct VertexLayout {
     static constexpr int FourBytes = 0;  // In place of a number of floats: a Color32.
     std::span<const int> attributes;
 };
 
-// Indexed triangles on the GPU.
+/// Indexed triangles on the GPU.
 struct GpuGeometry {
     GpuObject vertexArray;
     GpuObject vertices;
@@ -43,8 +43,8 @@ struct GpuGeometry {
 
 enum class Sampling : std::uint8_t { Nearest, Linear, Mipmapped };
 
-// The few calls through which everything is drawn. Only this class speaks OpenGL; it needs the
-// window's context for as long as it lives, and there is one at a time.
+/// The few calls through which everything is drawn. Only this class speaks OpenGL; it needs the
+/// window's context for as long as it lives, and there is one at a time.
 class Gpu {
 public:
     Gpu();
@@ -52,13 +52,14 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    // Draws into `target` from now on, or into the window when it is null.
+    /// Draws into `target` from now on, or into the window when it is null.
     void SetTarget(RenderTexture* target);
     void ClearColor(Color color);
+    /// The depth becomes the nearest there is, and the stencil 0.
     void ClearDepthAndStencil();
 
     void SetState(const DrawState& state);
-    // False, with an error logged once, when the program does not compile.
+    /// False, with an error logged once, when the program does not compile.
     bool SetProgram(const GpuProgram& program, std::span<const Vec4> values = {});
     void SetTexture(const Texture& texture, Sampling sampling);
 
@@ -68,12 +69,12 @@ public:
     void DrawInstances(const GpuGeometry& geometry, std::size_t indexCount,
                        std::span<const std::byte> instances, std::size_t instanceCount);
 
-    // Waits until all that was asked for has been drawn.
+    /// Waits until all that was asked for has been drawn.
     void Finish();
-    // The current target's pixels, premultiplied.
+    /// The current target's pixels, premultiplied.
     Bitmap ReadPixels();
 
-    // Draw calls since the last ResetDrawCalls, which the renderer calls as a frame begins.
+    /// Draw calls since the last ResetDrawCalls, which the renderer calls as a frame begins.
     int DrawCalls() const { return drawCalls_; }
     void ResetDrawCalls() { drawCalls_ = 0; }
     static int LiveObjects() { return GpuObject::Live(); }

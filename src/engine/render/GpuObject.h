@@ -4,7 +4,7 @@
 
 namespace velmoria {
 
-// Owns one object on the GPU. It may outlive the context that made it, and is then empty.
+/// Owns one object on the GPU. It may outlive the context that made it, and is then empty.
 class GpuObject {
 public:
     enum class Kind : std::uint8_t {
@@ -25,7 +25,7 @@ public:
     explicit operator bool() const;
     unsigned Name() const { return name_; }
 
-    // How many objects the current context holds.
+    /// How many objects the current context holds.
     static int Live();
     // How many have ever been made, which also tells of those that were gone again at once.
     static int Created();
@@ -33,7 +33,7 @@ public:
 private:
     friend class Gpu;
 
-    // Called as a context comes or goes, which takes all earlier objects with it.
+    /// Called as a context comes or goes, which takes all earlier objects with it.
     static void ForgetAll();
 
     Kind kind_ = Kind::Texture;

@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/CameraView.h"
 #include "engine/render/Contour.h"
 #include "engine/render/Material.h"
+#include "engine/render/VisibleMesh.h"
 
 namespace velmoria {
 

@@ -18,6 +18,7 @@ struct MeshVertex {
     /// colour.
     Color32 color{};
     Vec2 uv{};
+    float gloss = 1;
 };
 
 /// Corners run clockwise seen from outside. A triangle repeats its last corner.

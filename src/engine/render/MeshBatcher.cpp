@@ -8,7 +8,7 @@
 namespace velmoria {
 namespace {
 
-constexpr std::array VertexAttributes = {3, 3, VertexLayout::FourBytes, 2};
+constexpr std::array VertexAttributes = {3, 3, VertexLayout::FourBytes, 2, 1};
 constexpr std::array InstanceAttributes = {4, 4, 4, 4, 4, 4, 4};
 
 }  // namespace
@@ -22,16 +22,12 @@ void MeshBatcher::Upload(Gpu& gpu, const Mesh& mesh) {
 void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
                        RenderQueue queue, std::string_view tag) {
     count_ = 0;
-    for (const auto& [renderer, toWorld, texture, depth] : meshes) {
-        const Shader& shader = *renderer->material->shader;
-        const Shader::Pass* pass = shader.FindPass(tag);
+    for (const VisibleMesh& mesh : meshes) {
+        const Shader::Pass* pass = mesh.renderer->material->shader->FindPass(tag);
         if (!pass) continue;
-        const Mat4 rows = glm::transpose(*toWorld);
-        Instance instance{{rows[0], rows[1], rows[2]}};
-        for (std::size_t i = 0; const auto& [name, fallback] : shader.Values()) {
-            instance.values[i++] = renderer->Value(name, fallback);
-        }
-        BatchFor({renderer->mesh.get(), pass, texture}, queue).instances.push_back(instance);
+        const Mat4 rows = glm::transpose(*mesh.toWorld);
+        BatchFor({mesh.renderer->mesh.get(), pass, mesh.texture}, queue)
+            .instances.push_back({{rows[0], rows[1], rows[2]}, mesh.values});
     }
 
     const Mat4 rows = glm::transpose(view.worldToClip);

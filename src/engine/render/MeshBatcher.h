@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/render/VisibleMesh.h"
 
 namespace velmoria {
 

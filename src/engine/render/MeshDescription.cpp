@@ -109,7 +109,9 @@ Mesh BuildMesh(const Json& description) {
     std::vector<MeshQuad> plainQuads;
     for (const Json& part : description.Items()) {
         Fields fields(part);
-        const Surface surface = ReadShape(fields);
+        Surface surface = ReadShape(fields);
+        const float gloss = fields.Get("gloss", 1.0f);
+        for (MeshVertex& vertex : surface.vertices) vertex.gloss = gloss;
         const bool inked = fields.Get("ink", true);
         for (const Mat4& placement : ReadPlacements(fields)) {
             Append(vertices, inked ? quads : plainQuads, surface, placement);

@@ -9,6 +9,13 @@ void RenderTexture::Resize(int width, int height) {
     framebuffer_ = {};
     depth_ = {};
     object_ = {};
+    used_ = {};
+    damage_.Forget();
+}
+
+void RenderTexture::SetUsedPixels(const PixelBounds& pixels) {
+    const Vec2 size(width_, height_);
+    used_ = Rect::FromCorners(glm::max(pixels.min / size, 0.0f), glm::min(pixels.max / size, 1.0f));
 }
 
 }  // namespace velmoria

@@ -9,7 +9,7 @@
 namespace velmoria {
 namespace {
 
-// Matches the numbers of ViewValues.
+// Matches the values that MeshBatcher sets.
 constexpr std::string_view CommonPrelude = R"(
 uniform vec4 uValues[5];
 uniform sampler2D _MainTex;
@@ -25,7 +25,8 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in mat3x4 aToWorld;
+layout(location = 4) in float aGloss;
+layout(location = 5) in mat3x4 aToWorld;
 vec3 WorldPosition() { return vec4(aPosition, 1.0) * aToWorld; }
 vec3 WorldNormal() {
     vec3 x = aToWorld[0].xyz, y = aToWorld[1].xyz, z = aToWorld[2].xyz;
@@ -39,7 +40,7 @@ vec3 SurfaceColor(vec4 tint, vec4 st) {
     return mix(aColor.rgb, paint, aColor.a);
 }
 )";
-constexpr int FirstValueLocation = 7;
+constexpr int FirstValueLocation = 8;
 
 constexpr std::string_view FragmentPrelude = R"(
 #define between in

@@ -14,6 +14,9 @@ class Shader {
 public:
     /// The pass that cameras draw by themselves. Others are drawn by a `RenderPassFeature`.
     static constexpr std::string_view ForwardTag = "Forward";
+    /// A pass leaves its mesh where it is, unless the shader has this value: then it may lay the
+    /// mesh flat, along the light, at that height.
+    static constexpr std::string_view GroundValue = "_Ground";
     static constexpr std::size_t MaxValues = 4;
 
     struct Pass {

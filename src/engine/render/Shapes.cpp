@@ -75,9 +75,11 @@ Surface Tube(const Outline& path, float radius, int segments) {
             AddVertex(surface, Vec3(point.position, 0) + normal * radius, normal, point.paint);
         }
     };
-    for (const float lean : {-1.0f, -0.7f}) addRing(path.front(), lean);
+    const int endRings = (segments + 2) / 3;
+    const auto leanOf = [&](int ring) { return OnCircle(ring, 4 * endRings).y; };
+    for (int ring = -endRings; ring < 0; ++ring) addRing(path.front(), leanOf(ring));
     for (const OutlinePoint& point : path) addRing(point, 0);
-    for (const float lean : {0.7f, 1.0f}) addRing(path.back(), lean);
+    for (int ring = 1; ring <= endRings; ++ring) addRing(path.back(), leanOf(ring));
     JoinRings(surface, segments);
     return surface;
 }

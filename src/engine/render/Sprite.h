@@ -7,17 +7,17 @@
 
 namespace velmoria {
 
-// A whole texture as the UI shows it.
+/// A whole texture as the UI shows it.
 struct Sprite {
-    // Pictures are baked at twice the size shown, so that they stay sharp on dense displays.
+    /// Pictures are baked at twice the size shown, so that they stay sharp on dense displays.
     static constexpr float TexelsPerUnit = 2;
 
-    // The natural size, in canvas units.
+    /// The natural size, in canvas units.
     Vec2 Size() const { return Vec2(texture->Width(), texture->Height()) / TexelsPerUnit; }
 
     std::shared_ptr<Texture> texture;
-    // The margins that keep their size when the sprite is sliced, in canvas units:
-    // left, bottom, right, top.
+    /// The margins that keep their size when the sprite is sliced, in canvas units:
+    /// left, bottom, right, top.
     Vec4 border{0};
 };
 

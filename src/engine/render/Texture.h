@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Color.h"
+#include "base/Math.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuObject.h"
 
@@ -14,14 +15,14 @@ namespace velmoria {
 enum class TextureFilter : std::uint8_t { Point, Smooth };
 enum class TextureFormat : std::uint8_t { Rgba, Distance };
 
-// A picture for drawing, shared by std::shared_ptr. Texture coordinate (0, 0) is the bottom left,
-// rows count from the bottom, and the edges are clamped. The texels reach the GPU only when the
-// texture is drawn, so it may be made on any thread and changed often at little cost.
+/// A picture for drawing, shared by std::shared_ptr. Texture coordinate (0, 0) is the bottom left,
+/// rows count from the bottom, and the edges are clamped. The texels reach the GPU only when the
+/// texture is drawn, so it may be made on any thread and changed often at little cost.
 class Texture {
 public:
-    // A fixed picture.
+    /// A fixed picture.
     explicit Texture(Bitmap bitmap);
-    // An empty picture, to be filled by SetPixels (Rgba) or SetDistances (Distance).
+    /// An empty picture, to be filled by SetPixels (Rgba) or SetDistances (Distance).
     Texture(int width, int height, TextureFilter filter,
             TextureFormat format = TextureFormat::Rgba);
     Texture(const Texture&) = delete;
@@ -31,16 +32,18 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     TextureFilter Filter() const { return filter_; }
-    // Whether no texel lets anything show through.
+    /// Whether no texel lets anything show through.
     bool IsOpaque() const { return opaque_; }
-    // Whether it was made from a bitmap, and so never changes.
+    /// Whether it was made from a bitmap, and so never changes.
     bool IsFixed() const { return isFixed_; }
-    // Counts the calls of SetPixels and SetDistances.
+    /// In texture coordinates. Outside it, every texel is fully transparent.
+    const Rect& UsedPart() const { return used_; }
+    /// Counts the calls of SetPixels and SetDistances.
     int Revision() const { return revision_; }
 
-    // Replaces every texel: bottom row first, alpha not premultiplied.
+    /// Replaces every texel: bottom row first, alpha not premultiplied.
     void SetPixels(std::span<const Color32> pixels);
-    // Replaces a block of one-byte texels whose first row is row `y` of the texture.
+    /// Replaces a block of one-byte texels whose first row is row `y` of the texture.
     void SetDistances(int x, int y, int width, int height, std::span<const std::uint8_t> texels);
 
     std::string name;
@@ -48,7 +51,7 @@ public:
 protected:
     friend class Gpu;
 
-    // A texture without texels of its own, for the GPU to draw into.
+    /// A texture without texels of its own, for the GPU to draw into.
     Texture(int width, int height) : width_(width), height_(height) {}
     void MarkChanged(int firstRow, int rows);
 
@@ -59,8 +62,9 @@ protected:
     bool opaque_ = false;
     bool isFixed_ = false;
     int revision_ = 0;
+    Rect used_{0, 0, 1, 1};
 
-    // Drawing a texture brings the GPU's copy up to date, which is no change to the picture.
+    /// Drawing a texture brings the GPU's copy up to date, which is no change to the picture.
     mutable Bitmap fixed_;  // Premultiplied and bottom row first; dropped once uploaded.
     std::vector<std::uint8_t> texels_;
     mutable int changedBegin_ = 0;

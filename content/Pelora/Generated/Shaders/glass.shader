@@ -23,7 +23,7 @@ void main() {
     vec3 n = abs(normalize(normal));
     float frost = smoothstep(0.99, 0.8, max(n.x, max(n.y, n.z)));
     float glint = smoothstep(0.13, 0.11, abs(diagonal + 1.3)) + smoothstep(0.05, 0.03, abs(diagonal + 1.03));
-    float white = max(frost * 0.75, glint * 0.5) + n.y * 0.14;
+    float white = max(frost * 0.6, glint * 0.45) + n.y * 0.05;
     result = mix(vec4(tint.rgb, 1) * tint.a, vec4(1), white);
 }
 #endif

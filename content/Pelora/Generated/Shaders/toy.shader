@@ -14,16 +14,16 @@ void main() {
     normal = WorldNormal();
     vec3 color = SurfaceColor(_Color, _MainTex_ST);
     // Part of the light comes from the camera, so that the fronts of things stay bright.
-    float light = smoothstep(-0.45, 0.6, dot(normal, ToLight * 0.55 + ToCamera * 0.6));
-    surface = mix(color * (color * 0.36 + 0.34), color, light);
-    gloss = _Gloss.x;
+    float light = smoothstep(-0.4, 0.85, dot(normal, ToLight * 0.55 + ToCamera * 0.6));
+    surface = mix(color * (color * 0.4 + 0.33), color, light);
+    gloss = _Gloss.x * aGloss;
 }
 #else
 void main() {
     vec3 n = normalize(normal);
-    float spot = smoothstep(0.955, 0.985, dot(n, normalize(ToLight + ToCamera - vec3(0.35, 0, 0))));
+    float spot = smoothstep(0.95, 0.985, dot(n, normalize(ToLight + ToCamera)));
     // Upright walls never mirror the sun; they catch a streak of sky.
     float streak = smoothstep(0.13, 0.04, abs(n.x + 0.66)) * smoothstep(0.1, -0.3, n.z);
-    result = vec4(mix(surface, vec3(1), max(spot * 0.55, streak * 0.36) * gloss), 1);
+    result = vec4(mix(surface, vec3(1), max(spot * 0.5, streak * 0.36) * gloss), 1);
 }
 #endif

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/Gpu.h"
+
+namespace velmoria {
+
+/// Clears parts of the current target and locks the rest: there, nothing passes a depth test.
+class Eraser {
+public:
+    Eraser();
+
+    /// `rectangles` are in the pixels of a target of `size`.
+    void Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
+
+private:
+    GpuProgram program_;
+    GpuGeometry geometry_;
+};
+
+}  // namespace velmoria
