@@ -23,7 +23,7 @@ void ShowLoadingFailed(GameHarness& game) {
 }
 
 void ShowToast(GameHarness& game) {
-    game.SeedLevel(4);
+    game.SeedLevel(3);
     game.Boot();
     UIMgr::Instance()->Toast({"暂无可用广告，请稍后再试"});
     game.StepSeconds(1.6);
