@@ -1,8 +1,7 @@
 #include "support/game/LevelPlayer.h"
 
-#include <algorithm>
-
 #include "engine/scene/Time.h"
+#include "levels/players/CarefulPlayer.h"
 #include "puzzle/view/SandWorldView.h"
 #include "shell/flow/PortUIFlow.h"
 
@@ -10,7 +9,7 @@ namespace velmoria {
 namespace {
 
 constexpr Vec3 Belly{0, 0.65f, 0};
-constexpr float ThinkingSeconds = 0.5f;
+constexpr float ThinkingSeconds = 0.3f;
 
 }  // namespace
 
@@ -52,29 +51,10 @@ void LevelPlayer::PlayUntil(std::string_view what, const std::function<bool()>& 
         if (condition()) return true;
         if (Time::Since(lastMove) < ThinkingSeconds) return false;
         lastMove = Time::Now();
-        if (const SandBucket* bucket = ChooseMove()) Tap(*bucket);
+        if (const SandBucket* bucket = ChooseCarefulTap(Session())) Tap(*bucket);
         return false;
     };
     game_.WaitUntil(what, playOn, seconds);
-}
-
-/// A front bucket for sand that nobody takes; any front bucket only when the belt has no work.
-const SandBucket* LevelPlayer::ChooseMove() const {
-    const SandGameSession& session = Session();
-    if (session.State != SandGameState::InGame || session.IsPaused()) return nullptr;
-    const auto findsSand = [&](const SandBucket* bucket) {
-        return session.Target.HasColorInBottomRows(bucket->ColorId, 0);
-    };
-    const SandBucket* any = nullptr;
-    for (const SandBucket* bucket : session.BoardBuckets()) {
-        if (bucket->Row != 0 || !bucket->CanInteract()) continue;
-        const bool served =
-            std::ranges::count(session.Selected, bucket->ColorId, &SandBucket::ColorId) > 0;
-        if (findsSand(bucket) && !served) return bucket;
-        if (!any || findsSand(bucket)) any = bucket;
-    }
-    const bool busy = !session.Flying.empty() || std::ranges::any_of(session.Selected, findsSand);
-    return busy && !session.AbsorbPaused ? nullptr : any;
 }
 
 }  // namespace velmoria

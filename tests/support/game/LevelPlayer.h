@@ -33,8 +33,6 @@ public:
                    double seconds = 300);
 
 private:
-    const SandBucket* ChooseMove() const;
-
     GameHarness& game_;
 };
 
