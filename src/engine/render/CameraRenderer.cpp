@@ -39,6 +39,7 @@ void CameraRenderer::DrawAll() {
 void CameraRenderer::UploadNewcomers() {
     Newcomers<Mesh>::Take([&](const Mesh& mesh) {
         MeshBatcher::Upload(gpu_, mesh);
+        ink_.ForgetContours();
         ++uploads_;
     });
     Newcomers<Material>::Take([&](const Material& material) {

@@ -13,8 +13,6 @@ class Contour {
 public:
     /// Traces them anew, unless the mesh and the direction are those of the last call.
     void Trace(const Mesh& mesh, Vec3 toViewer);
-    /// To be called before a mesh that may have been traced goes away.
-    void Forget() { mesh_ = nullptr; }
 
     /// Their normals lie across the view, pointing out of the mesh.
     const std::vector<MeshVertex>& Points() const { return points_; }

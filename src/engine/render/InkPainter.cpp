@@ -44,28 +44,17 @@ InkPainter::InkPainter() : program_{"ink", VertexSource, FragmentSource} {}
 
 void InkPainter::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
                       std::optional<Ink> Material::* line) {
-    const auto inkOf = [&](const VisibleMesh& mesh) -> auto& {
-        return *mesh.renderer->material.*line;
-    };
-    inked_.clear();
-    for (const VisibleMesh& mesh : meshes) {
-        if (inkOf(mesh)) inked_.push_back(&mesh);
-    }
-    contour_.Forget();
-    // One call for each texture. Within it, equal meshes follow one another and share a contour.
-    for (auto next = inked_.begin(); next != inked_.end();) {
-        const Texture* texture = (*next)->texture;
-        const auto end = std::partition(
-            next, inked_.end(), [&](const VisibleMesh* mesh) { return mesh->texture == texture; });
-        while (next != end) {
-            const Mesh* shape = (*next)->renderer->mesh.get();
-            const auto alike = std::partition(next, end, [&](const VisibleMesh* mesh) {
-                return mesh->renderer->mesh.get() == shape;
-            });
-            for (; next != alike; ++next) AddRibbons(view, **next, *inkOf(**next));
+    const Texture* texture = nullptr;
+    for (auto mesh = meshes.rbegin(); mesh != meshes.rend(); ++mesh) {
+        const std::optional<Ink>& ink = *mesh->renderer->material.*line;
+        if (!ink) continue;
+        if (texture != mesh->texture && (!texture || mesh->renderer->mesh->UsesTexture())) {
+            Flush(gpu, texture);
+            texture = mesh->texture;
         }
-        Flush(gpu, *texture);
+        AddRibbons(view, *mesh, *ink);
     }
+    Flush(gpu, texture);
 }
 
 void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink) {
@@ -75,7 +64,8 @@ void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, con
                                   glm::cross(axes[0], axes[1]));
     const Vec3 toViewer = view.toCamera * normalToWorld;
     if (glm::length(toViewer) < 1e-6f) return;
-    contour_.Trace(*mesh.renderer->mesh, glm::normalize(toViewer));
+    Contour& contour = contours_[mesh.renderer->mesh.get()];
+    contour.Trace(*mesh.renderer->mesh, glm::normalize(toViewer));
 
     const Mat4 toClip = view.worldToClip * *mesh.toWorld;
     const glm::mat3 normalToClip = glm::mat3(view.worldToClip) * normalToWorld;
@@ -89,7 +79,7 @@ void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, con
     const Color32 color = ink.color.WithAlpha(ink.tint).ToBytes();
 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
-    for (const MeshVertex& point : contour_.Points()) {
+    for (const MeshVertex& point : contour.Points()) {
         const Vec3 center = Vec3(toClip * Vec4(point.position, 1)) + lift;
         const Vec2 outward = Vec2(normalToClip * point.normal) * view.pixels;
         const Vec3 pixel(outward / std::max(glm::length(outward), 1e-9f) * 2.0f / view.pixels, 0);
@@ -99,17 +89,17 @@ void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, con
         vertices_.push_back(
             {center + pixel * outerPixels, uv, point.color, color, {across, 0, ink.color.a}});
     }
-    for (const auto& [from, to] : contour_.Lines()) {
+    for (const auto& [from, to] : contour.Lines()) {
         const std::uint32_t a = first + 2 * from;
         const std::uint32_t b = first + 2 * to;
         indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
     }
 }
 
-void InkPainter::Flush(Gpu& gpu, const Texture& texture) {
-    if (gpu.SetProgram(program_)) {
+void InkPainter::Flush(Gpu& gpu, const Texture* texture) {
+    if (!indices_.empty() && gpu.SetProgram(program_)) {
         gpu.SetState({.blend = true, .depth = DrawState::Depth::Test});
-        gpu.SetTexture(texture, Sampling::Linear);
+        gpu.SetTexture(*texture, Sampling::Linear);
         gpu.Upload(geometry_, {Attributes}, std::as_bytes(std::span(vertices_)), indices_);
         gpu.Draw(geometry_, 0, indices_.size());
     }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Contour.h"
@@ -16,9 +17,12 @@ class InkPainter {
 public:
     InkPainter();
 
-    /// Draws one kind of line, `&Material::halo` or `&Material::ink`, around drawn meshes.
+    /// Draws one kind of line, `&Material::halo` or `&Material::ink`, around drawn meshes,
+    /// from the last of them to the first.
     void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
               std::optional<Ink> Material::* line);
+    /// To be called when a mesh is new, as it may have the address of one that has gone.
+    void ForgetContours() { contours_.clear(); }
 
 private:
     struct Vertex {
@@ -30,12 +34,11 @@ private:
     };
 
     void AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink);
-    void Flush(Gpu& gpu, const Texture& texture);
+    void Flush(Gpu& gpu, const Texture* texture);
 
     GpuProgram program_;
     GpuGeometry geometry_;
-    Contour contour_;
-    std::vector<const VisibleMesh*> inked_;
+    std::unordered_map<const Mesh*, Contour> contours_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

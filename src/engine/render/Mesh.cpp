@@ -11,6 +11,7 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<MeshQuad> quads, std::s
     Newcomers<Mesh>::Add(*this);
     if (!vertices_.empty()) min_ = max_ = vertices_[0].position;
     for (const MeshVertex& vertex : vertices_) {
+        usesTexture_ |= vertex.color.a > 0;
         min_ = glm::min(min_, vertex.position);
         max_ = glm::max(max_, vertex.position);
     }

@@ -34,6 +34,8 @@ public:
     std::span<const MeshQuad> InkedQuads() const { return {quads_.data(), inkedQuads_}; }
     const std::vector<std::uint32_t>& TriangleIndices() const { return indices_; }
 
+    /// Whether any part takes its colour from the material's texture.
+    bool UsesTexture() const { return usesTexture_; }
     /// The box around all vertices.
     Vec3 Center() const { return (min_ + max_) * 0.5f; }
     Vec3 Extents() const { return (max_ - min_) * 0.5f; }
@@ -45,6 +47,7 @@ private:
     std::vector<MeshQuad> quads_;
     std::size_t inkedQuads_;
     std::vector<std::uint32_t> indices_;
+    bool usesTexture_ = false;
     Vec3 min_{};
     Vec3 max_{};
     mutable GpuGeometry geometry_;

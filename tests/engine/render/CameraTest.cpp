@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "engine/host/Screen.h"
+#include "engine/render/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/MeshDescription.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderPassFeature.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
+#include "support/EngineHarness.h"
+
+namespace velmoria {
+namespace {
+
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Green{0, 255, 0, 255};
+constexpr Color32 Blue{0, 0, 255, 255};
+
+constexpr std::string_view UnlitShader = R"(
+#pragma value _Color 1 0 0 1
+between vec4 color;
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); color = _Color; }
+#elif defined(PASS_Extra)
+void main() { result = vec4(0, 1, 0, 1); }
+#else
+void main() { result = vec4(color.rgb, 1) * color.a; }
+#endif)";
+
+struct ExtraPass : RenderPassFeature {
+    void AddPasses(const Camera&, std::vector<const RenderPass*>& passes) const override {
+        passes.push_back(&pass);
+    }
+    RenderPass pass{"Extra"};
+};
+
+/// The camera shows 10 x 10 units on a white screen of 100 x 100 pixels.
+struct Cameras : testing::Test, EngineHarness {
+    Cameras() {
+        const std::string source(UnlitShader);
+        host.WriteAsset("@solid.shader", "#pragma pass Forward\n#pragma pass Extra" + source);
+        host.WriteAsset("@clear.shader", "#pragma pass Forward blend" + source);
+        host.WriteAsset("@solid.mat", R"({"shader": "@solid.shader"})");
+        host.WriteAsset(
+            "@inked.mat",
+            R"({"shader": "@solid.shader", "ink": {"width": 0.2, "color": "#0000FF", "lift": 1}})");
+        host.WriteAsset(
+            "@glass.mat",
+            R"({"shader": "@clear.shader", "queue": "transparent", "_Color": [0, 0, 1, 0.5]})");
+        host.WriteAsset(
+            "@ball.mesh",
+            R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 10}])");
+        StartEngine();
+        Screen::SetSize(100, 100);
+        camera = Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
+        camera->targetTexture = std::make_shared<RenderTexture>(100, 100);
+        Make(
+            R"({"components": {"Canvas": {}, "RawImage": {}}, "children": [{"anchor": "stretch", "components": {"RawImage": {}}}]})")
+            .Child(0)
+            .Get<RawImage>()
+            ->SetTexture(camera->targetTexture);
+    }
+    MeshRenderer& Ball(Vec3 position, std::string_view material = "solid") {
+        Node& node = Make(fmt::format(
+            R"({{"components": {{"MeshRenderer": {{"mesh": "@ball.mesh", "material": "@{}.mat"}}}}}})",
+            material));
+        node.transform.SetPosition(position);
+        return *node.Get<MeshRenderer>();
+    }
+    Color32 Seen(Vec3 world) {
+        return PixelAt(Screenshot(), Vec2(camera->WorldToViewport(world)) * 100.0f);
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Cameras, ShowTheNearestMeshOfTheirLayersAndFollowEveryChange) {
+    MeshRenderer& near = Ball({2, 3, 0});
+    Ball({2, 3, 4}).properties.SetColor("_Color", {0, 0, 1, 1});
+    EXPECT_EQ(PixelAt(Screenshot(), {70, 80}), Red);
+
+    near.properties.SetColor("_Color", {0, 1, 0, 1});
+    EXPECT_EQ(Seen({2, 3, 0}), Green);
+    near.GetNode().layer = 31;
+    camera->cullingMask = 1;
+    EXPECT_EQ(Seen({2, 3, 0}), Blue);
+
+    camera->GetNode().transform.SetPosition({4, 0, -20});
+    EXPECT_EQ(PixelAt(Screenshot(), {70, 80}), White);
+    camera->targetTexture->Resize(50, 50);
+    EXPECT_EQ(Seen({2, 3, 0}), Blue);
+}
+
+TEST_F(Cameras, DrawAddedPassesBetweenOpaqueAndTransparentMeshes) {
+    Ball({0, 0, -3}, "glass").GetNode().transform.SetLocalScale({3, 1, 1});
+    Ball({0, 0, 0});
+    EXPECT_TRUE(IsNear(Seen({0, 0, 0}), {127, 0, 128, 255}));
+    EXPECT_TRUE(IsNear(Seen({2, 0, 0}), {127, 127, 255, 255})) << "darkened by the clear colour";
+    Node::Create("feature").Add<ExtraPass>();
+    EXPECT_TRUE(IsNear(Seen({0, 0, 0}), {0, 127, 128, 255}));
+}
+
+TEST_F(Cameras, InkLinesFadeAtTheirBorderAndLeaveNoGap) {
+    Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(3);
+    const Bitmap shown = Screenshot();
+    int blended = 0;
+    for (int step = 0; step < 90; ++step) {
+        const float angle = static_cast<float>(step) * 4 * Deg2Rad;
+        const Vec2 out(std::cos(angle), std::sin(angle));
+        const Color32 middle = PixelAt(shown, 50.0f + out * 30.7f);
+        EXPECT_TRUE(IsNear(middle, Blue, 70)) << step;
+        const int paper = PixelAt(shown, 50.0f + out * 32.0f).g;
+        blended += paper > 20 && paper < 235 ? 1 : 0;
+    }
+    EXPECT_GT(blended, 45);
+}
+
+TEST_F(Cameras, AlikeMeshesTakeOneCallAndStillOnesNone) {
+    Ball({0, 0, 0});
+    const int callsForOne = CountDrawCalls();
+    const int objects = Gpu::LiveObjects();
+    for (int i = 0; i < 200; ++i) {
+        Ball(Vec3(i % 9 - 4, i % 7 - 3, 0)).properties.SetColor("_Color", Color::FromRgb(i * 999));
+    }
+    EXPECT_EQ(CountDrawCalls(), callsForOne);
+    EXPECT_EQ(Gpu::LiveObjects(), objects);
+    EXPECT_LT(CountDrawCalls(), callsForOne);
+}
+
+TEST_F(Cameras, RaysHitTheNearestEnabledBoxUnderAPoint) {
+    camera->GetNode().transform.SetLocalEuler({45, 0, 0});
+    camera->GetNode().transform.SetPosition({0, 10, -10});
+    Node& far = Make(
+        R"({"position": [2, 0, 0], "rotation": [0, 90, 0], "scale": 2, "components": {"BoxCollider": {"size": [1, 1, 2]}}})");
+    Node& near =
+        Make(R"({"position": [2, 2, -3], "components": {"BoxCollider": {"center": [0, 1, 0]}}})");
+    const auto hit = [&](Vec3 point, float reach = 100) {
+        const auto found = Raycast(camera->ViewportToRay(camera->WorldToViewport(point)), reach);
+        return found ? &found->collider->GetNode() : nullptr;
+    };
+    EXPECT_EQ(hit({2, 0, 0}), &near);
+    EXPECT_EQ(hit({3.9f, 0, 0}), &far);
+    EXPECT_EQ(hit({4.1f, 0, 0}), nullptr);
+    EXPECT_EQ(hit({2, 0, 0}, 5), nullptr);
+    near.Get<BoxCollider>()->SetEnabled(false);
+    EXPECT_EQ(hit({2, 0, 0}), &far);
+}
+
+// Only a closed surface whose triangles all face outwards encloses its shape's volume.
+TEST_F(Cameras, DescribedMeshesEncloseTheirVolume) {
+    const std::pair<std::string_view, float> cases[] = {
+        {R"([{"box": [1, 2, 3], "position": [5, 5, 5], "scale": [-1, 1, 1]}])", 6},
+        {R"([{"box": [2, 2, 2], "round": 1, "step": 5}])", Pi * 4 / 3},
+        {R"([{"turn": [[0, 0], [1, 0], [0, 3]], "segments": 90}])", Pi},
+        {R"([{"extrude": [[0, 0], [3, 0], [3, 3], [2, 3], [2, 1], [1, 1], [1, 3], [0, 3]], "depth": 2}])",
+         14},
+        {R"([{"tube": [[0, 0], [4, 0]], "radius": 1, "segments": 60, "repeat": {"position": [0, 3, 0]}}])",
+         Pi * 32 / 3},
+    };
+    for (const auto& [description, expected] : cases) {
+        const Mesh mesh = BuildMesh(Json::Parse(description));
+        const auto corner = [&](std::size_t i) {
+            return mesh.Vertices()[mesh.TriangleIndices()[i]].position;
+        };
+        float volume = 0;
+        for (std::size_t i = 0; i < mesh.TriangleIndices().size(); i += 3) {
+            volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+        }
+        EXPECT_NEAR(volume, expected, expected / 100) << description;
+    }
+    for (const char* faulty :
+         {"[]", "[{}]", R"([{"turn": [[0, 0]]}])", R"([{"box": 1, "colour": 1}])"}) {
+        EXPECT_ANY_THROW(BuildMesh(Json::Parse(faulty))) << faulty;
+    }
+}
+
+}  // namespace
+}  // namespace velmoria

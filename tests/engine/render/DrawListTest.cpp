@@ -1,0 +1,133 @@
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "engine/host/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+#include "support/EngineHarness.h"
+
+namespace velmoria {
+namespace {
+
+constexpr Color32 Black{0, 0, 0, 255};
+constexpr Color32 White{255, 255, 255, 255};
+constexpr Color32 Red{255, 0, 0, 255};
+constexpr Color32 Green{0, 255, 0, 255};
+constexpr Color32 Blue{0, 0, 255, 255};
+constexpr Rect Everything{0, 0, 64, 64};
+
+struct Quad {
+    explicit Quad(const Rect& rect, Color32 color = White) {
+        for (std::size_t i = 0; const Vec2 uv : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+            vertices[i++] = {rect.PointAt(uv), uv, color};
+        }
+    }
+    operator Triangles() const { return {vertices, indices}; }
+
+    std::array<DrawVertex, 4> vertices;
+    std::array<DrawIndex, 6> indices{0, 1, 2, 0, 2, 3};
+};
+
+struct DrawLists : testing::Test, EngineHarness {
+    DrawLists() {
+        StartEngine();
+        Screen::SetSize(64, 64);
+    }
+    void Paint(const std::function<void(DrawList&)>& paint) {
+        engine->GetDisplay().Draw(Color::Black, paint);
+        shown = engine->GetDisplay().Capture();
+    }
+    Color32 At(float x, float y) const { return PixelAt(shown, {x, y}); }
+    int Calls() { return engine->GetDisplay().GetGpu().DrawCalls(); }
+
+    const Mat4 same{1};
+    const Texture blue{Bitmap(1, 1, Blue)};
+    Bitmap shown;
+};
+
+TEST_F(DrawLists, ShapesJoinEarlierCallsButNeverSlipUnderWhatTheyCover) {
+    Paint([&](DrawList& list) {
+        for (const float x : {0.0f, 16.0f, 32.0f}) {
+            list.Add(Quad({x, 0, 12, 12}, Red), nullptr, same);
+            list.Add(Quad({x, 0, 8, 8}), &blue, same);
+        }
+        list.Add(Quad({0, 0, 4, 4}, Green), nullptr, same);
+    });
+    EXPECT_EQ(Calls(), 3);
+    EXPECT_EQ(At(42, 10), Red);
+    EXPECT_EQ(At(34, 2), Blue);
+    EXPECT_EQ(At(2, 2), Green);
+}
+
+TEST_F(DrawLists, OnlyAnOpaqueBackgroundDropsWhatLiesUnderIt) {
+    for (const float alpha : {1.0f, 0.5f}) {
+        Paint([&](DrawList& list) {
+            list.Add(Quad({0, 0, 8, 8}, Red), nullptr, same);
+            list.Add(Quad(Everything), &blue, same, {1, 1, 1, alpha});
+        });
+        EXPECT_EQ(Calls(), alpha == 1 ? 1 : 2);
+        EXPECT_TRUE(IsNear(At(2, 2), alpha == 1 ? Blue : Color32{127, 0, 128, 255}));
+    }
+}
+
+TEST_F(DrawLists, TheColourOfTransparentTexelsDoesNotBleed) {
+    Texture texture(2, 1, TextureFilter::Smooth);
+    texture.SetPixels(std::array{Red, Color32{0, 255, 0, 0}});
+    Paint([&](DrawList& list) { list.Add(Quad(Everything), &texture, same); });
+    EXPECT_TRUE(IsNear(At(32, 32), {124, 0, 0, 255}, 4));
+
+    texture.SetPixels(std::array{Blue, Blue});
+    Paint([&](DrawList& list) { list.Add(Quad(Everything), &texture, same); });
+    EXPECT_EQ(At(32, 32), Blue);
+}
+
+TEST_F(DrawLists, AFinePatternShownSmallAveragesOut) {
+    Bitmap lines(64, 64, Black);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; x += 4) lines.At(x, y) = White;
+    }
+    const Texture texture(lines);
+    Paint([&](DrawList& list) { list.Add(Quad({0, 0, 16, 16}), &texture, same); });
+    EXPECT_TRUE(IsNear(At(8, 8), {64, 64, 64, 255}, 4));
+}
+
+TEST_F(DrawLists, ScissorsAndMasksNestAndEnd) {
+    Paint([&](DrawList& list) {
+        list.PushScissor({0, 8, 64, 40});
+        list.PushMask(Quad({8, 0, 40, 64}), nullptr, same);
+        list.PushScissor({0, 0, 64, 32});
+        list.PushMask(Quad({0, 0, 32, 64}), &blue, same);
+        list.Add(Quad(Everything, Red), nullptr, same);
+        list.PopMask();
+        list.PopScissor();
+        list.Add(Quad({0, 28, 64, 36}, Green), nullptr, same);
+        list.PopMask();
+        list.PopScissor();
+        list.PushMask(Quad({56, 0, 8, 64}), nullptr, same);
+        list.Add(Quad(Everything, Blue), nullptr, same);
+        list.PopMask();
+    });
+    EXPECT_EQ(At(20, 20), Red);
+    EXPECT_EQ(At(40, 40), Green);
+    EXPECT_EQ(At(60, 60), Blue);
+    for (const Vec2 outside :
+         {Vec2(4, 20), Vec2(20, 4), Vec2(40, 20), Vec2(52, 40), Vec2(40, 52)}) {
+        EXPECT_EQ(At(outside.x, outside.y), Black) << outside.x << ", " << outside.y;
+    }
+}
+
+TEST_F(DrawLists, AGlyphHasItsFaceInsideItsOutline) {
+    Texture ramp(2, 1, TextureFilter::Smooth, TextureFormat::Distance);
+    ramp.SetDistances(1, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+    const GlyphStyle style{.outlineEdge = 0.25f, .outlineColor = {0, 0, 1, 1}, .spread = 32};
+    Paint([&](DrawList& list) { list.AddGlyphs(Quad(Everything, Red), ramp, style, same); });
+    EXPECT_EQ(At(22, 8), Black);
+    EXPECT_EQ(At(25, 8), Blue);
+    EXPECT_EQ(At(30, 8), Blue);
+    EXPECT_EQ(At(33, 8), Red);
+}
+
+}  // namespace
+}  // namespace velmoria
