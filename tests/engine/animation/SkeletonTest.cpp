@@ -4,6 +4,7 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/host/Screen.h"
 #include "support/EngineHarness.h"
+#include "support/PlainColors.h"
 
 namespace velmoria {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
 constexpr Color32 Nothing{0, 0, 0, 255};
 
 /// Two dots on opposite sides of an arm's hub, which "swing" turns by a quarter in a second.

@@ -11,14 +11,10 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"
 #include "support/EngineHarness.h"
+#include "support/PlainColors.h"
 
 namespace velmoria {
 namespace {
-
-constexpr Color32 White{255, 255, 255, 255};
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
 
 constexpr std::string_view UnlitShader = R"(
 #pragma value _Color 1 0 0 1

@@ -7,15 +7,11 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "support/EngineHarness.h"
+#include "support/PlainColors.h"
 
 namespace velmoria {
 namespace {
 
-constexpr Color32 Black{0, 0, 0, 255};
-constexpr Color32 White{255, 255, 255, 255};
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
 constexpr Rect Everything{0, 0, 64, 64};
 
 struct Quad {

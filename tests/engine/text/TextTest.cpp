@@ -6,14 +6,10 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "support/EngineHarness.h"
+#include "support/PlainColors.h"
 
 namespace velmoria {
 namespace {
-
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
-constexpr Color32 White{255, 255, 255, 255};
 
 class TextTest : public testing::Test, public EngineHarness {
 protected:

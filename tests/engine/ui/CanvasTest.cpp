@@ -8,15 +8,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScreenSpace.h"
 #include "support/CanvasFixture.h"
+#include "support/PlainColors.h"
 
 namespace velmoria {
 namespace {
-
-constexpr Color32 Black{0, 0, 0, 255};
-constexpr Color32 White{255, 255, 255, 255};
-constexpr Color32 Red{255, 0, 0, 255};
-constexpr Color32 Green{0, 255, 0, 255};
-constexpr Color32 Blue{0, 0, 255, 255};
 
 /// The ellipse inside its rectangle, wound either way.
 struct Disc : Graphic {
