@@ -1,6 +1,6 @@
 #include "framework/data/CountMap.h"
 
-#include "base/Saturate.h"
+#include "base/Math.h"
 
 namespace velmoria {
 

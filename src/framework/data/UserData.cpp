@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Saturate.h"
+#include "base/Math.h"
 #include "engine/host/Host.h"
 #include "engine/host/LocalDate.h"
 #include "framework/core/Constants.h"

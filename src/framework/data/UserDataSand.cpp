@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
-#include "base/Saturate.h"
+#include "base/Math.h"
 #include "engine/host/Host.h"
 #include "framework/data/UserData.h"
 
