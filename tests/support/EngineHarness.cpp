@@ -102,3 +102,13 @@ void EngineHarness::RunFrame(bool draw) {
 }
 
 }  // namespace velmoria
+
+// Mesa keeps a few allocations for good. The leak checker can tell them from ours only while
+// Mesa's libraries are still loaded, so no library is ever unloaded.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libgallium\n";
+}

@@ -64,8 +64,9 @@ void CameraRenderer::Draw(const Camera& camera) {
     eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
     batcher_.Draw(gpu_, view_, opaque_, RenderQueue::Opaque, Shader::ForwardTag);
     DrawAddedPasses(RenderPass::Moment::AfterOpaque);
-    DrawInk(RenderQueue::Opaque);
     DrawAddedPasses(RenderPass::Moment::BeforeTransparent);
+    // Ink leaves no depth, so an added pass would paint over it even from behind.
+    DrawInk(RenderQueue::Opaque);
     batcher_.Draw(gpu_, view_, transparent_, RenderQueue::Transparent, Shader::ForwardTag);
     DrawInk(RenderQueue::Transparent);
     ListFlat();
