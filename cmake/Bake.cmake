@@ -2,6 +2,7 @@
 # what changed is made again. docs/content.md describes the sources.
 
 find_program(OPENSSL openssl REQUIRED)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 set(CONTENT ${PROJECT_SOURCE_DIR}/content)
 set(ASSETS ${PROJECT_BINARY_DIR}/Assets/Addressables)

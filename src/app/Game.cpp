@@ -4,7 +4,9 @@
 #include "framework/FrameworkRegistry.h"
 #include "puzzle/view/PuzzleRegistry.h"
 #include "screens/ScreensRegistry.h"
+#include "screens/home/PortHomeView.h"
 #include "shell/ShellRegistry.h"
+#include "shell/flow/PortUIFlow.h"
 #include "subgame/view/SubGameRegistry.h"
 
 namespace velmoria {
@@ -15,6 +17,7 @@ void StartGame() {
     RegisterShell();
     RegisterScreens();
     RegisterSubGame();
+    PortUIFlow::SetShopRoll(PortHomeView::InitializeShopSession);
 
     const auto bootScene = Assets::LoadNow<Template>("@Scenes/Boot.scene");
     LoadScene("Boot");

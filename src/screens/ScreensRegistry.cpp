@@ -1,6 +1,8 @@
 #include "screens/ScreensRegistry.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "screens/home/PortInfoBar.h"
+#include "screens/home/PortMainUI.h"
 #include "screens/level/PortComboScoreController.h"
 #include "screens/level/PortGameUI.h"
 #include "screens/level/PortGuideUI.h"
@@ -14,6 +16,8 @@ void RegisterScreens() {
     registry.Add<PortGameUI>("PortGameUI");
     registry.Add<PortGuideUI>("PortGuideUI");
     registry.Add<PortNewElementHintUI>("PortNewElementHintUI");
+    registry.Add<PortInfoBar>("PortInfoBar");
+    registry.Add<PortMainUI>("PortMainUI");
 }
 
 }  // namespace velmoria

@@ -21,6 +21,17 @@ LocalDate LocalDate::At(std::int64_t utcMilliseconds) {
             static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
+std::int64_t LocalDate::NextMidnight(std::int64_t utcMilliseconds) {
+    using namespace std::chrono;
+    const auto offsetAt = [](milliseconds utc) {
+        return seconds(Host::Current().UtcOffsetSeconds(utc.count()));
+    };
+    const milliseconds now(utcMilliseconds);
+    const milliseconds localMidnight = floor<days>(now + offsetAt(now)) + days(1);
+    // The clocks may be changed before the day is over.
+    return (localMidnight - offsetAt(localMidnight - offsetAt(now))).count();
+}
+
 std::string LocalDate::Text() const {
     return fmt::format("{:04}-{:02}-{:02}", year, month, day);
 }

@@ -9,6 +9,8 @@ namespace velmoria {
 struct LocalDate {
     static LocalDate Today();
     static LocalDate At(std::int64_t utcMilliseconds);
+    /// When the local day of that moment ends, also as UTC milliseconds.
+    static std::int64_t NextMidnight(std::int64_t utcMilliseconds);
 
     /// "yyyy-MM-dd"
     std::string Text() const;

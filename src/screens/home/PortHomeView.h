@@ -47,6 +47,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    bool IsVisible() const;
     void OnSandChanged();
     void Invalidate();
     Task<> Refresh();
@@ -64,6 +65,7 @@ private:
 
     Task<> RefreshCollect();
     void RenderCard(Node& card, int index);
+    void BindPicture(Node& root, const Json& row, int id);
     bool OwnedCollectsChanged() const;
 
     std::string viewType;

@@ -26,10 +26,6 @@ UIMgr& Views() {
     return *Ref(UIMgr::Instance());
 }
 
-void RefreshStamina() {
-    User().RefreshStamina(PortConfig::StaminaMax(), PortConfig::StaminaRecoverSeconds());
-}
-
 template <class Value>
 std::function<void(Value)> WithinGeneration(std::function<void(Value)> callback) {
     return [generation = Generation(), callback = std::move(callback)](Value value) {
@@ -96,6 +92,10 @@ void TryStart(std::function<void()> success) {
     ShowPopup(UIID::PanelStaminaDepleted, {.result = [success](bool refilled) {
                   if (refilled && TryDeductStamina()) success();
               }});
+}
+
+void RefreshStamina() {
+    User().RefreshStamina(PortConfig::StaminaMax(), PortConfig::StaminaRecoverSeconds());
 }
 
 bool TryDeductStamina() {
