@@ -5,6 +5,7 @@
 #include "puzzle/view/PuzzleRegistry.h"
 #include "screens/ScreensRegistry.h"
 #include "screens/home/PortHomeView.h"
+#include "screens/popups/PortPopupAds.h"
 #include "shell/ShellRegistry.h"
 #include "shell/flow/PortUIFlow.h"
 #include "subgame/view/SubGameRegistry.h"
@@ -18,6 +19,7 @@ void StartGame() {
     RegisterScreens();
     RegisterSubGame();
     PortUIFlow::SetShopRoll(PortHomeView::InitializeShopSession);
+    PortPopupAds::ResetSession();
 
     const auto bootScene = Assets::LoadNow<Template>("@Scenes/Boot.scene");
     LoadScene("Boot");

@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/async/Routine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/host/Application.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/NativeBridge.h"
 #include "engine/io/Store.h"
@@ -70,7 +71,7 @@ void Engine::OpenWindow(const std::string& title, std::string_view iconAddress) 
 void Engine::Run() {
     Window& window = GetDisplay().GetWindow();
     FramePacer pacer;
-    while (true) {
+    while (!Application::IsQuitting()) {
         for (InputEvent& event : window.Poll()) Send(std::move(event));
         if (window.IsClosed()) return;
         SetPaused(window.IsHidden());

@@ -7,6 +7,7 @@
 #include "screens/level/PortGameUI.h"
 #include "screens/level/PortGuideUI.h"
 #include "screens/level/PortNewElementHintUI.h"
+#include "screens/popups/PortPopupUI.h"
 
 namespace velmoria {
 
@@ -18,6 +19,7 @@ void RegisterScreens() {
     registry.Add<PortNewElementHintUI>("PortNewElementHintUI");
     registry.Add<PortInfoBar>("PortInfoBar");
     registry.Add<PortMainUI>("PortMainUI");
+    registry.Add<PortPopupUI>("PortPopupUI");
 }
 
 }  // namespace velmoria

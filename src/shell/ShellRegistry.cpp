@@ -5,6 +5,7 @@
 #include "shell/boot/Load.h"
 #include "shell/boot/Main.h"
 #include "shell/overlay/PortTipsUI.h"
+#include "shell/skin/BeachClearDataUI.h"
 #include "shell/skin/BeachLoadingShadowGraphic.h"
 #include "shell/skin/BeachLoadingView.h"
 #include "shell/skin/BeachPanelGraphic.h"
@@ -13,6 +14,7 @@ namespace velmoria {
 
 void RegisterShell() {
     ComponentRegistry& registry = ComponentRegistry::Current();
+    registry.Add<BeachClearDataUI>("BeachClearDataUI");
     registry.Add<BeachLoadingShadowGraphic>("BeachLoadingShadowGraphic");
     registry.Add<BeachLoadingView>("BeachLoadingView");
     registry.Add<BeachPanelGraphic>("BeachPanelGraphic");

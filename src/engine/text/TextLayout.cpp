@@ -24,7 +24,10 @@ struct Line {
 class Typesetter {
 public:
     Typesetter(std::string_view text, Font& font, const TextFormat& format, Rect box)
-        : font_(font), format_(format), box_(box), text_(ReadCharacters(text, format.richText)) {}
+        : font_(font), format_(format), box_(box), text_(ReadCharacters(text, format.richText)) {
+        if (format.tagColors) return;
+        for (StyledCharacter& character : text_) character.color.reset();
+    }
 
     TextLayout Run() {
         SetAt(format_.autoSize ? LargestSizeThatFits() : format_.fontSize);

@@ -36,6 +36,8 @@ struct TextFormat {
     bool wordWrap = false;
     TextOverflow overflow = TextOverflow::Overflow;
     bool richText = true;
+    /// When false, colour tags are still taken out of the text, but colour nothing.
+    bool tagColors = true;
     /// Added between lines, in hundredths of the font size.
     float lineSpacing = 0;
     /// Takes the largest size of the range at which the text fits, in place of `fontSize`.

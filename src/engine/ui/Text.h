@@ -27,6 +27,7 @@ public:
     void SetWordWrap(bool wrap) { Change(format_.wordWrap, wrap); }
     void SetOverflow(TextOverflow overflow) { Change(format_.overflow, overflow); }
     void SetRichText(bool richText) { Change(format_.richText, richText); }
+    void SetTagColors(bool obeyed) { Change(format_.tagColors, obeyed); }
     /// Added between lines, in hundredths of the font size.
     void SetLineSpacing(float spacing) { Change(format_.lineSpacing, spacing); }
     /// Sets the line spacing at which, at the present font size, one line is `height` high.
