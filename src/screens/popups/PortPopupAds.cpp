@@ -42,16 +42,12 @@ void PortPopupAds::Show(UIID id) {
         case UIID::PanelVictory:
             if (IsInterstitialDue(User().PassLevelNum())) return ShowVictoryInterstitial();
             return WantBanner();
-        case UIID::PanelFailure:
-            WantBanner();
-            return ShowFirstFailureInterstitial();
+        case UIID::PanelFailure: WantBanner(); return ShowFirstFailureInterstitial();
         case UIID::PanelSettings:
         case UIID::PanelRank:
         case UIID::PanelUseProps:
-        case UIID::PanelDailySign:
-            return WantBanner();
-        default:
-            return;
+        case UIID::PanelDailySign: return WantBanner();
+        default: return;
     }
 }
 

@@ -39,35 +39,21 @@ void PortPopupUI::Init(const Args& list) {
 
 void PortPopupUI::BindKind() {
     switch (uid) {
-        case UIID::PanelSettings:
-            return BindSettings();
-        case UIID::PanelVictory:
-            return BindVictory();
-        case UIID::PanelFailure:
-            return BindFailure();
-        case UIID::PanelRevive:
-            return BindRevive();
-        case UIID::PanelUnlockSlot:
-            return BindVideo("useBtn", args.adId);
-        case UIID::PanelUseProps:
-            return BindUseProps();
-        case UIID::PanelStaminaDepleted:
-            return BindStamina();
-        case UIID::PanelExitLevel:
-            return BindExitLevel();
-        case UIID::PanelReward:
-            return BindReward();
+        case UIID::PanelSettings: return BindSettings();
+        case UIID::PanelVictory: return BindVictory();
+        case UIID::PanelFailure: return BindFailure();
+        case UIID::PanelRevive: return BindRevive();
+        case UIID::PanelUnlockSlot: return BindVideo("useBtn", args.adId);
+        case UIID::PanelUseProps: return BindUseProps();
+        case UIID::PanelStaminaDepleted: return BindStamina();
+        case UIID::PanelExitLevel: return BindExitLevel();
+        case UIID::PanelReward: return BindReward();
         case UIID::PanelThreeInOneGuide:
-        case UIID::PanelNewElementHint:
-            return BindAnswer("confirmBtn", true);
-        case UIID::PanelSubGameVictory:
-            return BindSubGameVictory();
-        case UIID::PanelSubGameFailure:
-            return BindSubGameFailure();
-        case UIID::PanelSubGameRevive:
-            return BindSubGameRevive();
-        default:
-            return;
+        case UIID::PanelNewElementHint: return BindAnswer("confirmBtn", true);
+        case UIID::PanelSubGameVictory: return BindSubGameVictory();
+        case UIID::PanelSubGameFailure: return BindSubGameFailure();
+        case UIID::PanelSubGameRevive: return BindSubGameRevive();
+        default: return;
     }
 }
 
@@ -118,11 +104,11 @@ void PortPopupUI::VideoThen(int adId, std::function<void()> success) {
     adPending = true;
     popupAds->Suspend();
     PortUIFlow::RewardVideo(adId, TiedTo(*this, [this, success = std::move(success)](bool watched) {
-        if (delivered) return;
-        adPending = false;
-        if (watched) success();
-        if (!delivered) popupAds->Resume();
-    }));
+                                if (delivered) return;
+                                adPending = false;
+                                if (watched) success();
+                                if (!delivered) popupAds->Resume();
+                            }));
 }
 
 void PortPopupUI::Finish(bool success) {

@@ -1,8 +1,8 @@
 // The popups that ask or tell: the settings, leaving a level, a reward, the three-in-one guide.
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-
-#include <algorithm>
 
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/animation/SkeletonRenderer.h"

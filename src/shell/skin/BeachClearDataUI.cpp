@@ -25,7 +25,8 @@ constexpr const char* Warning =
     "已登录的当前账号云存档也会删除。\n此操作不可撤销，完成后将退出游戏。";
 constexpr const char* AllCleared = "游戏数据已清除。\n退出后重新打开，即可从头开始。";
 constexpr const char* CloudRemains =
-    "本地游戏数据已清除。\n云存档未能删除，可能需要登录原账号\n或检查网络。再次同步可能恢复云进度。";
+    "本地游戏数据已清除。\n云存档未能删除，可能需要登录原账号\n或检查网络。再次同步可能恢复云进度"
+    "。";
 
 void SetCaption(const Button& button, std::string caption) {
     button.GetNode().GetInChildren<Text>()->SetText(std::move(caption));

@@ -63,9 +63,9 @@ void DressMultiplier(Node* bar, const BeachUI::FontPtr& font) {
 
     constexpr int Middle = VictoryMultipliers.size() / 2;
     for (int i = 0; i < std::ssize(VictoryMultipliers); ++i) {
-        auto& field =
-            BeachUI::Panel(*bar, fmt::format("BeachMultiplier{}", i), {97, 62},
-                           {100 * (i - Middle), 0}, i == Middle ? BeachUI::Gold : BeachUI::Blue, 15, 3);
+        auto& field = BeachUI::Panel(*bar, fmt::format("BeachMultiplier{}", i), {97, 62},
+                                     {100 * (i - Middle), 0},
+                                     i == Middle ? BeachUI::Gold : BeachUI::Blue, 15, 3);
         field.borderColor = Color::White;
         BeachUI::Text(field.GetNode(), "Value", fmt::format("×{}", VictoryMultipliers[i]), {90, 52},
                       {0, 0}, 30, Color::White, font);
@@ -76,8 +76,8 @@ void DressMultiplier(Node* bar, const BeachUI::FontPtr& font) {
 
 void BeachPopupSkin::BuildExit(Node& root, const FontPtr& font, const PortPopupArgs& args) {
     HideChildren(root);
-    Node& card =
-        BeachUI::Panel(root, "BeachExitCard", {630, 690}, {0, 40}, BeachUI::Cream, 42, 10).GetNode();
+    Node& card = BeachUI::Panel(root, "BeachExitCard", {630, 690}, {0, 40}, BeachUI::Cream, 42, 10)
+                     .GetNode();
     BeachUI::Text(card, "Title", "退出关卡", {440, 70}, {0, 265}, 45, Ink, font);
     BeachUI::Button(card, "BeachExitClose", "×", {62, 62}, {262, 284}, BeachUI::Gold, font,
                     Forward(root.Find("closeBtn")), 36);
@@ -143,7 +143,8 @@ void BeachPopupSkin::BuildFailure(Node& root, const FontPtr& font) {
     Hide(root, {"settlement_yxjs", "infoBar"});
     Node& card = OutcomeCard(root, "BeachFailureCard", 990);
     BeachUI::Text(card, "Title", "再试一次吧", {520, 80}, {0, 394}, 48, Ink, font);
-    BeachUI::Text(card, "Subtitle", "换个顺序，让小桶各得其所", {540, 45}, {0, 322}, 23, Muted, font);
+    BeachUI::Text(card, "Subtitle", "换个顺序，让小桶各得其所", {540, 45}, {0, 322}, 23, Muted,
+                  font);
 
     PlaceScaled(root.Find("tonzir"), {0, -25}, 0.78f);
     BeachUI::Position(root.Find("progressBar"), {0, -205});

@@ -48,8 +48,8 @@ void BeachSettingsActions::Build(Node& parent, const BeachUI::FontPtr& font, boo
 void BeachSettingsActions::SyncCloud() {
     if (busy) return;
     SetBusy(true);
-    AdsMgr::Create().UploadCloudSave(
-        TiedTo(*this, [this](bool success, const std::string& code) { OnUploaded(success, code); }));
+    AdsMgr::Create().UploadCloudSave(TiedTo(
+        *this, [this](bool success, const std::string& code) { OnUploaded(success, code); }));
 }
 
 void BeachSettingsActions::OnUploaded(bool success, const std::string& errorCode) {
