@@ -5,6 +5,7 @@
 #include "framework/audio/AudioMgr.h"
 #include "framework/data/UserCacheMgr.h"
 #include "framework/ui/PeloraProgressBar.h"
+#include "screens/home/PortHomeView.h"
 #include "screens/popups/AdPlacement.h"
 #include "screens/popups/PortPopupUI.h"
 #include "shell/binding/PortUIBinding.h"
@@ -52,6 +53,7 @@ void PortPopupUI::BindVictory() {
     PortUIBinding::Click(root, "videoBtn", [this] { MultiplyVideo(); });
     BindLevelStart("nextBtn");
     pointer = PortUIBinding::Node(root, "multiplyRoot", {"multiplier"});
+    if (args.collectId >= 1) root.GetOrAdd<PortHomeView>().RenderCollect(root, args.collectId);
     HideElementHint(root);
 }
 
