@@ -26,6 +26,13 @@ const SandBucket* PromptedBucket(const SandGameSession& session) {
 
 }  // namespace
 
+SandWorldView::Binding::~Binding() {
+    session->BucketWorldPosition = nullptr;
+    session->GetLockAnimationDuration = nullptr;
+    session->GetBoardColumn = nullptr;
+    session->CellToWorld = nullptr;
+}
+
 SandWorldView::SandWorldView() : assets_(std::make_unique<WorldAssets>()) {}
 
 SandWorldView::~SandWorldView() = default;
@@ -127,12 +134,6 @@ Task<> SandWorldView::FinishBinding() {
 void SandWorldView::ClearBinding() {
     bound_ = false;
     loading_.Cancel();
-    if (SandGameSession* session = Session()) {
-        session->BucketWorldPosition = nullptr;
-        session->GetLockAnimationDuration = nullptr;
-        session->GetBoardColumn = nullptr;
-        session->CellToWorld = nullptr;
-    }
     binding_.reset();
 }
 

@@ -27,6 +27,7 @@ public:
     ~SandWorldView() override;
 
     /// Returns at once; `IsReady` follows when the assets have loaded, and never if one fails.
+    /// A session that is initialised anew has new buckets, and must be bound anew.
     void Bind(std::shared_ptr<SandGameSession> session, Node* gameRoot, RawImage* worldImage);
     bool IsReady() const { return bound_; }
 

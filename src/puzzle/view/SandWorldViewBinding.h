@@ -23,6 +23,8 @@ struct SandWorldView::Binding : Object {
           stage(*session, *view.assets_, root),
           projection(root, worldImage),
           effects(stage, projection, view.GetNode(), view.SoundRequested) {}
+    /// Takes the hooks off the session, which may live on.
+    ~Binding() override;
 
     std::shared_ptr<SandGameSession> session;
     WorldStage stage;
