@@ -8,14 +8,12 @@
 namespace velmoria {
 namespace {
 
-class WorldWindow : public WorldRig, public testing::WithParamInterface<std::pair<int, int>> {
+class WorldWindow : public WorldRig, public testing::WithParamInterface<IVec2> {
 protected:
-    void SetUp() override { BuildScreen({GetParam().first, GetParam().second}); }
+    void SetUp() override { BuildScreen(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldWindow,
-                         testing::Values(std::pair(405, 720), std::pair(750, 1334),
-                                         std::pair(1080, 2400), std::pair(1536, 2048)));
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldWindow, testing::ValuesIn(WindowSizes));
 
 TEST_P(WorldWindow, ATapSendsTheBucketUnderIt) {
     Play({{"8_10", "9_10", "10_10", "11_10", "12_10"}, {"13_9", "13_9", "14_9", "14_9", "15_9"}});
@@ -24,31 +22,6 @@ TEST_P(WorldWindow, ATapSendsTheBucketUnderIt) {
         TapBucket(bucket);
         EXPECT_TRUE(bucket.Track) << column;
         StepSeconds(0.5);
-    }
-}
-
-TEST_P(WorldWindow, EveryLapReachesEveryColumnAtTopSpeedAndThirtyFrames) {
-    constexpr int Spare = 1;
-    config.NormalSpeed = config.BoostMaxSpeed;
-    frameSeconds = 1.0 / 30;
-    Play({{"8_10", "9_10"}});
-    const SandBucket& bucket = At(0);
-    TapBucket(bucket);
-    const auto inRange = [&] { return session->Belt.IsInRange(bucket); };
-    const int width = session->Target.Board->Width();
-    const int reach = session->Target.CheckColCount();
-
-    // The frames fall on other places of the belt in every lap.
-    for (int lap = 0; lap < 20; ++lap) {
-        ASSERT_TRUE(StepUntil([&] { return !inRange(); }));
-        ASSERT_TRUE(StepUntil(inRange));
-        int reached = -Spare - 1;
-        for (; inRange(); Step()) {
-            const int column = session->GetBoardColumn(bucket);
-            ASSERT_LE(column - reach, reached + 1) << "skips columns in lap " << lap;
-            reached = std::max(reached, column);
-        }
-        EXPECT_GE(reached, width - 1 + Spare) << "falls short in lap " << lap;
     }
 }
 

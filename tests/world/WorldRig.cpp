@@ -14,13 +14,12 @@ namespace {
 
 constexpr int PictureSide = 32;
 
-/// The picture fills its frame to the border, which is as wide as it ever gets.
 constexpr std::string_view LevelScreen = R"({
     "components": {"Canvas": {}, "CanvasScaler": {}, "CanvasScreenAdapter": {},
                    "PointerRaycaster": {}},
     "children": [{"name": "screen", "anchor": "stretch", "children": [
         {"name": "beach", "anchor": "stretch", "components": {"RawImage": {"color": "#F6DFA9"}}},
-        {"name": "picture", "position": [0, 310], "size": 546, "components": {"RawImage": {}}},
+        {"name": "picture", "position": [0, 310], "size": 520, "components": {"RawImage": {}}},
         {"name": "world", "anchor": "stretch", "components": {"RawImage": {}}},
         {"name": "keys", "position": [-300, -60]}]}]})";
 

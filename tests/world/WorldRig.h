@@ -14,6 +14,9 @@
 
 namespace velmoria {
 
+/// A small desktop window, the design size, a tall phone and a tablet.
+inline constexpr IVec2 WindowSizes[] = {{405, 720}, {750, 1334}, {1080, 2400}, {1536, 2048}};
+
 class WorldRig : public testing::Test, public EngineHarness {
 protected:
     using Layout = std::vector<std::vector<std::string>>;

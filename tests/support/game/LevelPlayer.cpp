@@ -1,8 +1,12 @@
 #include "support/game/LevelPlayer.h"
 
+#include <algorithm>
+
+#include "base/Files.h"
 #include "engine/scene/Time.h"
 #include "levels/players/CarefulPlayer.h"
 #include "puzzle/view/SandWorldView.h"
+#include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
 
 namespace velmoria {
@@ -18,6 +22,16 @@ void LevelPlayer::Enter(int level) {
     game_.Boot();
     if (!game_.IsOpen(UIID::PanelGame)) PortUIFlow::EnterGame(0);
     WaitForLevel();
+}
+
+void LevelPlayer::Enter(int level, std::string_view changes) {
+    const std::string address = PortConfig::WeChat + "configs/levelQPCfg.json";
+    Json table = Json::Parse(ReadFile(game_.host.ProgramFolder() / address));
+    const Json values = Json::Parse(changes);
+    Json& row = table.EditMembers().at(level - 1).value;
+    for (const auto& [key, value] : values.Members()) row.Set(key, value);
+    game_.host.WriteAsset(address, table.Dump());
+    Enter(level);
 }
 
 void LevelPlayer::WaitForLevel() {

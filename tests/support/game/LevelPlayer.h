@@ -16,6 +16,8 @@ public:
 
     /// Launches the game with the player at that level, and goes straight into it.
     void Enter(int level);
+    /// The same, after the members of the JSON object `changes` have replaced those of its row.
+    void Enter(int level, std::string_view changes);
     void WaitForLevel();
 
     /// These throw when no level is open.
