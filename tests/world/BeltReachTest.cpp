@@ -31,6 +31,8 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BeltReach, testing::ValuesIn(WindowSizes));
+// The picture at its widest, on the fewest pixels.
+INSTANTIATE_TEST_SUITE_P(SmallAndTall, BeltReach, testing::Values(IVec2(324, 720)));
 
 TEST_P(BeltReach, EveryLapReachesEveryColumnAtTopSpeedAndThirtyFrames) {
     screenSize = GetParam();

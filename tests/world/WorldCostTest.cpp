@@ -31,6 +31,7 @@ TEST_F(WorldCost, ACrowdedWorldTakesAtMostSixtyDrawCalls) {
         },
         30));
     session->Pause();
+    // This is the first frame that is drawn, so the camera can keep nothing of an earlier one.
     const int calls = CountDrawCalls();
     RecordProperty("drawCalls", calls);
     EXPECT_LE(calls, 60);

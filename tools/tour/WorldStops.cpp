@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "support/game/LevelPlayer.h"
 #include "tour/Tour.h"
 
@@ -17,10 +19,16 @@ void ShowSpecials(GameHarness& game) {
         ["4_15",     "13_20_101", "6_20_101", "15_30",     "12_25"],
         ["2_90",     "7_90",      "3_90",     "14_20",     "11_20"],
         ["2_90",     "7_90",      "3_90",     "0_20",      "8_20"]]})");
-    for (int column = 0; column < 4; ++column) player.TapFront(column);
-    game.StepSeconds(2);
-    const SandBucket& blue = player.TapFront(4);
-    game.WaitUntil("a stream of sand", [&] { return blue.FillingProgress() > 0.3f; });
+    const SandGameSession& session = player.Session();
+    for (int column = 0; column < 3; ++column) player.TapFront(column);
+    game.WaitUntil("the merge", [&] { return session.Selected.size() == 1; });
+    player.TapFront(3);
+    player.TapFront(4);
+    game.StepSeconds(0.8);
+    game.WaitUntil("sand to stream into buckets in plain sight", [&] {
+        const auto inSight = [](const SandBucket* bucket) { return std::abs(bucket->X()) < 3; };
+        return session.Flying.size() > 60 && std::ranges::all_of(session.Selected, inSight);
+    });
 }
 
 /// All eighteen in the order of their ids: three on the belt, and three rows of five.
