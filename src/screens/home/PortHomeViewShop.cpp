@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/UIMgr.h"
 #include "screens/home/PortHomeView.h"
+#include "screens/popups/AdPlacement.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
@@ -18,8 +19,6 @@
 namespace velmoria {
 namespace {
 
-constexpr int RefreshAdId = 501;
-constexpr int PurchaseAdId = 502;
 constexpr int GreatValueGrade = 1;
 constexpr int LastGrade = 3;
 
@@ -123,7 +122,7 @@ bool PortHomeView::EnsureShop() {
 void PortHomeView::BindShop() {
     shopClockDay = LocalDate::Today().Text();
     PortUIBinding::Click(GetNode(), "refreshBtn", [this] {
-        RequestVideo(RefreshAdId, [this] {
+        RequestVideo(AdPlacement::ShopRoll, [this] {
             RefreshShop();
             Invalidate();
         });
@@ -163,7 +162,7 @@ void PortHomeView::BindShopItem(Node& tile, const Json& row) {
 void PortHomeView::Buy(const Ref<Node>& tile, const Json& row) {
     const ShopRow offer(row);
     if (offer.ForVideos()) {
-        RequestVideo(PurchaseAdId, [this, tile, &row] { Grant(tile, row); });
+        RequestVideo(AdPlacement::ShopItem, [this, tile, &row] { Grant(tile, row); });
     } else if (User().Gold() < offer.cost) {
         UIMgr::Instance()->Toast({"金币不足"});
     } else {

@@ -6,6 +6,7 @@
 
 #include "puzzle/model/SandGameSession.h"
 #include "puzzle/view/PropAim.h"
+#include "screens/popups/AdPlacement.h"
 
 namespace velmoria {
 
@@ -22,9 +23,9 @@ struct LevelProp {
 };
 
 inline constexpr std::array<LevelProp, 3> LevelProps{{
-    {"remove", 301, PropAim::Remove, &SandGameSession::CanUseRemove},
-    {"refresh", 302, PropAim::None, &SandGameSession::CanUseRefresh},
-    {"magnet", 303, PropAim::Magnet, &SandGameSession::CanUseMagnet},
+    {"remove", AdPlacement::RemoveProp, PropAim::Remove, &SandGameSession::CanUseRemove},
+    {"refresh", AdPlacement::RefreshProp, PropAim::None, &SandGameSession::CanUseRefresh},
+    {"magnet", AdPlacement::MagnetProp, PropAim::Magnet, &SandGameSession::CanUseMagnet},
 }};
 
 }  // namespace velmoria

@@ -5,17 +5,13 @@
 #include "framework/platform/SandPlatformConfig.h"
 #include "puzzle/model/SandGameSession.h"
 #include "screens/level/PortGameUI.h"
+#include "screens/popups/AdPlacement.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortPopupArgs.h"
 #include "shell/flow/PortUIFlow.h"
 
 namespace velmoria {
 namespace {
-
-constexpr int UnlockSlotAd = 101;
-/// Plus the revive's type.
-constexpr int ReviveAdBase = 200;
-constexpr int FinishLevelAd = 301;
 
 constexpr int ReviveWithSlot = 1;
 constexpr int ReviveWithEmptyBelt = 2;
@@ -29,7 +25,8 @@ constexpr int CurrentLevel = 0;
 
 void PortGameUI::UnlockSlot() {
     if (!IsRunning() || session_->UnlockedSlots >= Level().max) return;
-    PauseAndAsk(UIID::PanelUnlockSlot, {.progress = session_->Progress(), .adId = UnlockSlotAd},
+    PauseAndAsk(UIID::PanelUnlockSlot,
+                {.progress = session_->Progress(), .adId = AdPlacement::UnlockSlot},
                 [this](bool paid) {
                     if (paid) session_->UnlockSlot();
                 });
@@ -56,7 +53,7 @@ void PortGameUI::ConfirmLeaving() {
 }
 
 void PortGameUI::FinishByVideo() {
-    PortUIFlow::RewardVideo(FinishLevelAd, WhileOpen([this](bool watched) {
+    PortUIFlow::RewardVideo(AdPlacement::FinishLevel, WhileOpen([this](bool watched) {
                                 if (watched) session_->SetState(SandGameState::Victory);
                             }));
 }
@@ -86,7 +83,7 @@ void PortGameUI::OfferRevive() {
     HidePropHints();
     const int type = session_->UnlockedSlots < Level().max ? ReviveWithSlot : ReviveWithEmptyBelt;
     Ask(UIID::PanelRevive,
-        {.progress = session_->Progress(), .adId = ReviveAdBase + type, .reviveType = type},
+        {.progress = session_->Progress(), .adId = AdPlacement::Revive(type), .reviveType = type},
         [this, type](bool revived) {
             if (!revived) return session_->Fail();
             session_->Revive();

@@ -12,6 +12,7 @@
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
+#include "shell/flow/StaminaDisplay.h"
 
 namespace velmoria {
 namespace {
@@ -95,17 +96,10 @@ void PortPopupUI::BindStamina() {
 }
 
 void PortPopupUI::ShowStaminaClock() {
-    const int maximum = PortConfig::StaminaMax();
-    const int recoverSeconds = PortConfig::StaminaRecoverSeconds();
-    User().RefreshStamina(maximum, recoverSeconds);
-
-    const SandUserRunData& sand = User().Sand();
-    const std::int64_t nextPoint =
-        SaturatingAdd(sand.staminaRecoverStartTime, std::int64_t{recoverSeconds} * 1000);
-    PortUIBinding::Text(GetNode(), "staminaLabel", std::to_string(sand.stamina), {"quantityLabel"});
-    PortUIBinding::Text(
-        GetNode(), "timeLabel",
-        sand.stamina < maximum ? PortUIFlow::Clock(nextPoint - UserData::SandNow()) : "已满");
+    PortUIFlow::RefreshStamina();
+    PortUIBinding::Text(GetNode(), "staminaLabel", std::to_string(User().Sand().stamina),
+                        {"quantityLabel"});
+    PortUIBinding::Text(GetNode(), "timeLabel", StaminaDisplay::RecoveryClock());
 }
 
 void PortPopupUI::Pulse(std::string_view button) {
