@@ -1,11 +1,12 @@
+#include "support/game/HomePlayer.h"
 #include "tour/Tour.h"
 
 namespace velmoria {
 namespace {
 
 void ShowHome(GameHarness& game) {
-    game.SeedLevel(20);
     game.SeedSave([](UserRunData& save) {
+        save.level = 20;
         save.sand.gold = 860;
         save.sand.stamina = 4;
     });
@@ -15,19 +16,13 @@ void ShowHome(GameHarness& game) {
 
 void ShowShop(GameHarness& game) {
     ShowHome(game);
-    game.TapNode("BeachTab_shop");
-    game.WaitUntil("the whole offer", [&game] {
-        const Node* content = game.FindNode("shopView/scroll/content");
-        return content && content->ChildCount() == 6;
-    });
-    game.StepSeconds(1);
+    HomePlayer(game).OpenPage("shop");
 }
 
 void ShowCollection(GameHarness& game) {
     ShowHome(game);
-    game.TapNode("BeachTab_collect");
-    game.WaitForLabel("No.19");
-    game.StepSeconds(3);
+    HomePlayer(game).OpenPage("collect");
+    game.StepSeconds(2);
 }
 
 const TourStops Stops{{"home", ShowHome}, {"shop", ShowShop}, {"collection", ShowCollection}};

@@ -11,6 +11,7 @@
 #include "framework/ui/UIMgr.h"
 #include "screens/home/PortHomeView.h"
 #include "screens/popups/AdPlacement.h"
+#include "screens/social/RewardText.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
@@ -26,22 +27,17 @@ constexpr int LastGrade = 3;
 struct ShopRow {
     explicit ShopRow(const Json& row)
         : key(std::to_string(PortConfig::Int(row, "id", 0))),
-          item(PortConfig::Int(row, "item", 0)),
-          quantity(PortConfig::Int(row, "count", 0)),
+          reward{PortConfig::Int(row, "item", 0), PortConfig::Int(row, "count", 0)},
           costType(PortConfig::Int(row, "costType", 0)),
           cost(PortConfig::Int(row, "costSum", 0)) {}
 
     bool ForVideos() const { return costType == 1; }
-    bool IsDuration() const {
-        return item == SandItemId::UnlimitedStamina || item == SandItemId::DoubleGold;
-    }
     /// The purchases, or the videos watched, since the offer was rolled.
     int Bought() const { return User().Sand().shopBuyRecord.Get(key); }
     bool SoldOut() const { return Bought() >= (ForVideos() ? cost : 1); }
 
     std::string key;
-    int item;
-    int quantity;
+    RewardEntry reward;
     int costType;
     int cost;
 };
@@ -65,13 +61,13 @@ void LayOutTiles(Node& content) {
     content.GetOrAdd<SizeFitter>().fitHeight = true;
 }
 
-void ShowQuantity(Node& tile, const ShopRow& offer) {
+void ShowQuantity(Node& tile, const RewardEntry& reward) {
     if (auto* label = PortUIBinding::GetOrChild<Text>(PortUIBinding::Node(tile, "quantityLabel"))) {
-        label->SetFontSize(offer.IsDuration() ? 28 : 42);
+        label->SetFontSize(reward.IsTimed() ? 28 : 42);
     }
-    PortUIBinding::Text(tile, "quantityLabel",
-                        offer.IsDuration() ? fmt::format("{}分钟", offer.quantity / 60)
-                                           : std::to_string(offer.quantity));
+    PortUIBinding::Text(
+        tile, "quantityLabel",
+        reward.IsTimed() ? fmt::format("{}分钟", reward.Minutes()) : std::to_string(reward.amount));
 }
 
 void ShowPrice(Node& tile, const ShopRow& offer) {
@@ -153,9 +149,9 @@ void PortHomeView::BindShopItem(Node& tile, const Json& row) {
                           PortConfig::Int(row, "grade", 0) == GreatValueGrade,
                           {"greatValueNode", "greatValue"});
     PortUIBinding::Text(tile, "nameLabel", PortConfig::Str(row, "name"));
-    ShowQuantity(tile, offer);
+    ShowQuantity(tile, offer.reward);
     ShowPrice(tile, offer);
-    PortSpriteBinding::Item(tile, offer.item, !offer.SoldOut());
+    PortSpriteBinding::Item(tile, offer.reward.itemId, !offer.SoldOut());
     PortUIBinding::Click(tile, "buyBtn", [this, tile = Ref(tile), &row] { Buy(tile, row); });
 }
 
@@ -180,9 +176,8 @@ void PortHomeView::Grant(const Ref<Node>& tile, const Json& row) {
     if (!offer.ForVideos()) sand.gold = SaturatingSubtract(sand.gold, offer.cost);
     sand.shopBuyRecord.Add(offer.key, 1);
     if (!offer.ForVideos() || offer.SoldOut()) {
-        User().AddSandItem(offer.item, offer.quantity, PortConfig::StaminaMax());
-        PortUIFlow::ShowPopup(UIID::PanelReward,
-                              {.rewardStr = fmt::format("{}_{}", offer.item, offer.quantity)});
+        User().AddSandItem(offer.reward.itemId, offer.reward.amount, PortConfig::StaminaMax());
+        PortUIFlow::ShowPopup(UIID::PanelReward, {.rewardStr = offer.reward.Text()});
     }
     User().SaveSand(true);
     BindShopItem(*tile, row);
