@@ -1,0 +1,111 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "screens/level/LevelFixture.h"
+#include "screens/level/PortComboScoreController.h"
+#include "screens/level/PortGameTheme.h"
+
+namespace velmoria {
+namespace {
+
+class LevelDisplayTest : public LevelFixture {
+protected:
+    void SetUp() override { WriteLevel("21", R"([["1_10", "1_10", "2_20"]])"); }
+
+    /// Reads the combo count off the parts of the atlas that its images show.
+    std::string ComboDigits() const {
+        std::string digits;
+        for (const RawImage* image : FindNode("comboLabel")->GetAllInChildren<RawImage>()) {
+            if (image->IsActiveAndEnabled())
+                digits += std::to_string(RoundToInt(image->UvRect().x * 10));
+        }
+        return digits;
+    }
+
+    void FillFirstBucket() {
+        const SandBucket& bucket = player.TapFront(0);
+        WaitUntil("the bucket to fill", [&] { return bucket.IsRemoved; }, 30);
+    }
+};
+
+TEST_F(LevelDisplayTest, TheHeaderAndTheComboBoxFollowTheSand) {
+    Enter();
+    EXPECT_EQ(FindNode("comboRoot"), nullptr);
+    FillFirstBucket();
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf("ProgressPercent"), "25%");
+    EXPECT_FLOAT_EQ(FindNode("ProgressFill")->rect.Width(), 375.0f / 4);
+    EXPECT_EQ(TextOf("ScoreBadge/Score"), std::to_string(Session().Score));
+    EXPECT_EQ(ComboDigits(), "90");
+    EXPECT_FLOAT_EQ(FindNode("comboLabel")->rect.Width(), 54 + 39);
+}
+
+TEST_F(LevelDisplayTest, TheComboBoxLeavesWhenAllIsQuietAndReturnsWithTheNextGrain) {
+    Enter();
+    FillFirstBucket();
+    const Node& box = *FindNode("comboRoot");
+    const Vec3 home = box.transform.LocalPosition();
+    Session().Pause();
+    StepSeconds(6);
+    EXPECT_EQ(box.transform.LocalPosition(), home);
+
+    Session().Resume();
+    StepSeconds(0.9);
+    EXPECT_GT(box.transform.LocalPosition().x, home.x + 100);
+    Session().Target.Removed.Raise(1);
+    StepSeconds(2.9);
+    EXPECT_EQ(box.transform.LocalPosition(), home);
+    StepSeconds(1.3);
+    EXPECT_FALSE(box.ActiveSelf());
+}
+
+TEST_F(LevelDisplayTest, AFloatingScoreRisesAndGoesAndItsTwinIsDropped) {
+    Enter();
+    auto& combo = *player.View().GetNode().GetInChildren<PortComboScoreController>();
+    combo.ShowFloatingText(30, {375, 700, 0});
+    combo.ShowFloatingText(40, {375, 700, 0});
+    WaitForLabel("+30");
+    StepSeconds(0.65);
+    EXPECT_NEAR(FindNode("starFloatingText")->transform.Position().y, 800, 1);
+    EXPECT_FALSE(HasLabel("+40"));
+    StepSeconds(0.3);
+    EXPECT_EQ(FindNode("floatingTextPool")->ChildCount(), 0);
+}
+
+TEST_F(LevelDisplayTest, ThePictureFitsBetweenTheBeltAndTheHeader) {
+    struct Case {
+        IVec2 screen;
+        int notch;
+        float side;
+    };
+    for (const Case& c : {Case{{750, 1334}, 0, 422},
+                          {{750, 1334}, 60, 362},
+                          {{750, 1800}, 0, 556},
+                          {{750, 1334}, 400, 556 * 0.35f}}) {
+        screenSize = c.screen;
+        topInset = c.notch;
+        Enter();
+        const Rect frame = FindNode("BeachSandFrame")->rect.World();
+        EXPECT_NEAR(frame.height, c.side, 0.1f);
+        EXPECT_NEAR(frame.y, static_cast<float>(c.screen.y) / 2 + 32, 0.1f);
+    }
+}
+
+TEST_F(LevelDisplayTest, AThemeGivesEachListedNodeTheSpriteOfItsNameAndSkin) {
+    Enter();
+    Node& root = Make(R"({
+        "components": {"PeloraNodeBinding": {"records": {
+            "GameUI": {"bgSprites": ["&bg"], "uiSprites": ["&titou", {"__id__": 77}]},
+            "Other": {"uiSprites": ["&shezhi"]}}}},
+        "children": [{"name": "bg"}, {"name": "titou", "active": false}, {"name": "shezhi"}]})");
+    PortGameTheme::Apply(root, "1", "_2");
+    Step(5);
+    const auto textureOf = [](std::string_view file) {
+        return Assets::LoadNow<Sprite>(fmt::format("@Pelora/Raw/uiSprites/game/{}", file))->texture;
+    };
+    EXPECT_EQ(root.Find("bg")->GetOrAdd<Image>().MainTexture(), textureOf("bg1.jpg").get());
+    EXPECT_EQ(root.Find("titou")->GetOrAdd<Image>().MainTexture(), textureOf("titou_2.png").get());
+    EXPECT_EQ(root.Find("shezhi")->Get<Image>(), nullptr);
+}
+
+}  // namespace
+}  // namespace velmoria
