@@ -21,14 +21,14 @@ bool IsTrail(char32_t unit) {
     return unit >= FirstTrail && unit <= LastTrail;
 }
 
+}  // namespace
+
 std::string Repaired(std::string_view text) {
     std::string valid;
     valid.reserve(text.size());
     utf8::replace_invalid(text.begin(), text.end(), std::back_inserter(valid), Replacement);
     return valid;
 }
-
-}  // namespace
 
 std::u32string Decode(std::string_view text) {
     const std::string valid = Repaired(text);

@@ -8,6 +8,8 @@ namespace velmoria::Utf8 {
 
 inline constexpr char32_t Replacement = U'\uFFFD';
 
+/// With every invalid sequence replaced.
+std::string Repaired(std::string_view text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 

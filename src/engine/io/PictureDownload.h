@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace velmoria {
 
@@ -20,6 +21,11 @@ public:
     /// Anyone can put anything behind a URL.
     static constexpr std::size_t MaxBytes = std::size_t{8} << 20;
     static constexpr std::size_t MaxPixels = std::size_t{2048} * 2048;
+    /// A larger picture is shrunk to fit, or a few dozen of them would fill the memory.
+    static constexpr int MaxSide = 512;
+
+    /// Whether it is an absolute http or https address.
+    static bool IsWebAddress(std::string_view url);
 
     PictureDownload(const std::string& url, float timeoutSeconds);
     ~PictureDownload();

@@ -20,6 +20,20 @@ Bitmap Allocate(std::size_t width, std::size_t height, std::size_t maxPixels) {
     return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+// Weighted by alpha, so that the colour of a clear pixel does not show.
+Color32 Mean(const std::array<Color32, 4>& pixels) {
+    int r = 0, g = 0, b = 0, a = 0;
+    for (const Color32 pixel : pixels) {
+        r += pixel.r * pixel.a;
+        g += pixel.g * pixel.a;
+        b += pixel.b * pixel.a;
+        a += pixel.a;
+    }
+    if (a == 0) return {0, 0, 0, 0};
+    const auto byte = [](int value) { return static_cast<std::uint8_t>(value); };
+    return {byte(r / a), byte(g / a), byte(b / a), byte(a / 4)};
+}
+
 struct PngImage : png_image {
     PngImage() : png_image() { version = PNG_IMAGE_VERSION; }
     PngImage(const PngImage&) = delete;
@@ -135,6 +149,19 @@ void Bitmap::FlipVertically() {
     for (int top = 0, bottom = height_ - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&At(0, top), &At(0, top) + width_, &At(0, bottom));
     }
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width_ + 1) / 2, (height_ + 1) / 2);
+    for (int y = 0; y < half.height_; ++y) {
+        for (int x = 0; x < half.width_; ++x) {
+            const int right = std::min(2 * x + 1, width_ - 1);
+            const int below = std::min(2 * y + 1, height_ - 1);
+            half.At(x, y) =
+                Mean({At(2 * x, 2 * y), At(right, 2 * y), At(2 * x, below), At(right, below)});
+        }
+    }
+    return half;
 }
 
 }  // namespace velmoria

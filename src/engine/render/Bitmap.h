@@ -38,6 +38,8 @@ public:
     Color32 At(int x, int y) const { return pixels_[Index(x, y)]; }
 
     void FlipVertically();
+    // Half as wide and as high, rounded up; each pixel is the mean of those it replaces.
+    Bitmap Halved() const;
 
 private:
     std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }

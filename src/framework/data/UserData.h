@@ -79,6 +79,8 @@ public:
                            int staminaMax);
     // Grants a SandItemId; any other id only saves.
     void AddSandItem(int itemId, int count, int staminaMax);
+    // The same without saving, for a caller that saves several changes as one. Not for stamina.
+    void GrantSandItem(int itemId, int count);
 
     // Fields from the game's earlier versions.
     int GetLanguage() { return GetData().language; }

@@ -15,6 +15,10 @@ bool Contains(const std::vector<int>& ids, int id) {
     return std::ranges::find(ids, id) != ids.end();
 }
 
+void AddTo(CountMap& props, std::string_view type, int count) {
+    props.Set(type, std::max(0, SaturatingAdd(props.Get(type), count)));
+}
+
 // Time adds to a boost that is still running.
 void Extend(std::int64_t& endTime, int seconds) {
     endTime =
@@ -48,7 +52,7 @@ void UserData::SetStar(int value) {
 }
 
 void UserData::AddProps(std::string_view type, int count) {
-    Sand().props.Set(type, std::max(0, SaturatingAdd(GetProps(type), count)));
+    AddTo(Sand().props, type, count);
     SaveSand(true);
 }
 
@@ -112,18 +116,22 @@ void UserData::CompleteSandLevel(int nextId, int collectId, int rewardGold, bool
 }
 
 void UserData::AddSandItem(int itemId, int count, int staminaMax) {
+    if (itemId == SandItemId::Stamina) SetStamina(SaturatingAdd(Sand().stamina, count), staminaMax);
+    GrantSandItem(itemId, count);
+    SaveSand(true);
+}
+
+void UserData::GrantSandItem(int itemId, int count) {
     SandUserRunData& sand = Sand();
     switch (itemId) {
-        case SandItemId::Stamina: SetStamina(SaturatingAdd(sand.stamina, count), staminaMax); break;
         case SandItemId::UnlimitedStamina: Extend(sand.unlimitedStaminaEndTime, count); break;
-        case SandItemId::Remove: AddProps("remove", count); break;
-        case SandItemId::Refresh: AddProps("refresh", count); break;
-        case SandItemId::Magnet: AddProps("magnet", count); break;
+        case SandItemId::Remove: AddTo(sand.props, "remove", count); break;
+        case SandItemId::Refresh: AddTo(sand.props, "refresh", count); break;
+        case SandItemId::Magnet: AddTo(sand.props, "magnet", count); break;
         case SandItemId::Gold: sand.gold = SaturatingAdd(sand.gold, count); break;
         case SandItemId::DoubleGold: Extend(sand.doubleGoldEndTime, count); break;
         default: break;
     }
-    SaveSand(true);
 }
 
 }  // namespace velmoria

@@ -3,6 +3,8 @@
 namespace velmoria {
 
 // The base of the records that a scrolling list shows.
-struct ListItemData {};
+struct ListItemData {
+    virtual ~ListItemData() = default;
+};
 
 }  // namespace velmoria

@@ -6,10 +6,10 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
-#include "engine/io/LoopbackServer.h"
 #include "engine/io/PictureDownload.h"
 #include "engine/render/Texture.h"
 #include "support/EngineHarness.h"
+#include "support/LoopbackServer.h"
 
 namespace velmoria {
 namespace {
@@ -50,12 +50,14 @@ TEST_F(PictureDownloadTest, GetsPicturesOverHttpAndNothingElse) {
          {"/missing", "HTTP/1.0 404 Not Found\r\n\r\n" + png},
          {"/page", LoopbackServer::Ok("<html>")},
          {"/heavy", LoopbackServer::Ok(png + std::string(PictureDownload::MaxBytes, ' '))},
+         {"/large", LoopbackServer::Ok(Bitmap(2047, 3).EncodePng())},
          {"/vast", LoopbackServer::Ok(Bitmap(2049, 2048).EncodePng())}});
 
     const std::pair<const char*, const char*> cases[] = {
         {"/picture", "3x2"},     {"/moved", "3x2"},        {"/to-file", "protocol"},
         {"/to-ftp", "protocol"}, {"/circle", "redirects"}, {"/missing", "404"},
-        {"/page", "PNG"},        {"/heavy", "too large"},  {"/vast", "refused"}};
+        {"/page", "PNG"},        {"/heavy", "too large"},  {"/vast", "refused"},
+        {"/large", "512x1"}};
     for (const auto& [path, expected] : cases) {
         EXPECT_THAT(Fetch(server.Url(path)), HasSubstr(expected)) << path;
     }

@@ -41,6 +41,8 @@ public:
 
     // Without a length, so that a client learns the size only by reading.
     static std::string Ok(const std::string& body) { return "HTTP/1.0 200 OK\r\n\r\n" + body; }
+    // A body that goes on until the client hangs up.
+    static inline const std::string Endless = "HTTP/1.0 200 Endless\r\n\r\n";
     static std::string Redirect(const std::string& location) {
         return "HTTP/1.0 302 Found\r\nLocation: " + location + "\r\n\r\n";
     }
@@ -54,8 +56,14 @@ private:
                 continue;
             }
             send(client, response->second.data(), response->second.size(), MSG_NOSIGNAL);
+            if (response->second == Endless) Flood(client);
             close(client);
         }
+    }
+
+    static void Flood(int client) {
+        const std::string block(std::size_t{1} << 16, 'x');
+        while (send(client, block.data(), block.size(), MSG_NOSIGNAL) > 0) continue;
     }
 
     static std::string ReadPath(int client) {
