@@ -9,6 +9,7 @@
 #include "framework/audio/AudioMgr.h"
 #include "screens/home/BeachMainNavigation.h"
 #include "screens/home/PortHomeView.h"
+#include "screens/social/BeachSocialUI.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
@@ -33,6 +34,7 @@ void PortMainUI::PrepareToOpen(const Args& list) {
 }
 
 void PortMainUI::Init(const Args& list) {
+    BeachSocialUI::EnsureRoutes();
     generation = ArgOr(list, 0, PortUIFlow::Generation());
     if (generation != PortUIFlow::Generation()) return CloseUI();
 
