@@ -3,11 +3,13 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "screens/home/PortInfoBar.h"
 #include "screens/home/PortMainUI.h"
+#include "screens/legacy/LegacyRegistry.h"
 #include "screens/level/PortComboScoreController.h"
 #include "screens/level/PortGameUI.h"
 #include "screens/level/PortGuideUI.h"
 #include "screens/level/PortNewElementHintUI.h"
 #include "screens/popups/PortPopupUI.h"
+#include "screens/social/BeachSocialUI.h"
 
 namespace velmoria {
 
@@ -20,6 +22,8 @@ void RegisterScreens() {
     registry.Add<PortInfoBar>("PortInfoBar");
     registry.Add<PortMainUI>("PortMainUI");
     registry.Add<PortPopupUI>("PortPopupUI");
+    registry.Add<BeachSocialUI>("BeachSocialUI");
+    legacy::RegisterComponents(registry);
 }
 
 }  // namespace velmoria

@@ -5,6 +5,7 @@
 #include "shell/boot/Load.h"
 #include "shell/boot/Main.h"
 #include "shell/overlay/PortTipsUI.h"
+#include "shell/skin/BeachBackground.h"
 #include "shell/skin/BeachClearDataUI.h"
 #include "shell/skin/BeachLoadingShadowGraphic.h"
 #include "shell/skin/BeachLoadingView.h"
@@ -15,6 +16,7 @@ namespace velmoria {
 void RegisterShell() {
     ComponentRegistry& registry = ComponentRegistry::Current();
     registry.Add<BeachClearDataUI>("BeachClearDataUI");
+    registry.Add<BeachBackground>("BeachBackground");
     registry.Add<BeachLoadingShadowGraphic>("BeachLoadingShadowGraphic");
     registry.Add<BeachLoadingView>("BeachLoadingView");
     registry.Add<BeachPanelGraphic>("BeachPanelGraphic");
