@@ -15,6 +15,7 @@ namespace velmoria {
 
 void RegisterShell() {
     ComponentRegistry& registry = ComponentRegistry::Current();
+    registry.Add<BeachBackground>("BeachBackground");
     registry.Add<BeachClearDataUI>("BeachClearDataUI");
     registry.Add<BeachBackground>("BeachBackground");
     registry.Add<BeachLoadingShadowGraphic>("BeachLoadingShadowGraphic");

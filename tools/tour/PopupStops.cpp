@@ -63,9 +63,6 @@ const TourStops Stops{
     {"exit-level", InLevel(UIID::PanelExitLevel, {.progress = 0.379f, .gold = 25})},
     {"settings-home", AtHome(UIID::PanelSettings, {.isMain = true})},
     {"clear-data", ShowClearData},
-    {"sub-game-victory", AtHome(UIID::PanelSubGameVictory)},
-    {"sub-game-failure", AtHome(UIID::PanelSubGameFailure, {.progress = 0.6f})},
-    {"sub-game-revive", AtHome(UIID::PanelSubGameRevive, {.progress = 0.6f})},
 };
 
 }  // namespace

@@ -50,6 +50,7 @@ void PortPopupUI::BindKind() {
         case UIID::PanelReward: return BindReward();
         case UIID::PanelThreeInOneGuide:
         case UIID::PanelNewElementHint: return BindAnswer("confirmBtn", true);
+        case UIID::PanelSubGameEntry: return BindSubGameEntry();
         case UIID::PanelSubGameVictory: return BindSubGameVictory();
         case UIID::PanelSubGameFailure: return BindSubGameFailure();
         case UIID::PanelSubGameRevive: return BindSubGameRevive();

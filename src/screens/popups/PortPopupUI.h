@@ -81,6 +81,12 @@ private:
     void FreezeGuide();
     void PlayGuide();
 
+    // PortPopupUISubGames.cpp
+    void BindSubGameEntry();
+    Task<> BuildSubGameList(Node& content);
+    void BindSubGameCard(Node& card, const Json& row);
+    void EnterSubGame();
+
     PortPopupArgs args;
     bool delivered = false;
     bool adPending = false;
@@ -100,6 +106,8 @@ private:
     float guideSpineTimeScale = 1;
     /// The cards of the sub-game list.
     std::vector<Instance> dynamicItems;
+    /// Counts the lists begun, so that one still loading stops when the popup is opened again.
+    int listBuilds_ = 0;
     Tween pulse_;
 };
 
