@@ -23,9 +23,7 @@ void Display::Draw(Color background, const std::function<void(DrawList&)>& paint
     list_->Begin(Screen::Size());
     paint(*list_);
     if (offscreen_) offscreen_->Resize(Screen::Width(), Screen::Height());
-    gpu_.SetTarget(offscreen_.get());
-    if (!list_->CoversTarget()) gpu_.ClearColor(background);
-    list_->Draw(gpu_);
+    list_->DrawAlone(gpu_, offscreen_.get(), background);
 }
 
 Bitmap Display::Capture() {

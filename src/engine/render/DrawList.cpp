@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Backdrop.h"
 #include "engine/render/FlatBatches.h"
 #include "engine/render/Texture.h"
 
@@ -66,6 +67,7 @@ struct DrawList::Contents {
     void Submit(const FlatMaterial& material, const Shape& shape, Triangles triangles);
 
     FlatBatches batches;
+    Backdrop backdrop;
     Footprint footprint;
     Vec2 size{1};
     Mat4 toClip{1};
@@ -158,7 +160,7 @@ void DrawList::Contents::Submit(const FlatMaterial& material, const Shape& shape
     batches.Add(material, shape.bounds, shape.firstVertex, triangles.indices);
     if (!inWorld) return;
     footprint.bounds.Include(shape.bounds);
-    footprint.Mix(material.texture, material.texture ? material.texture->Revision() : 0);
+    if (material.texture) footprint.Mix(material.texture->Id(), material.texture->Revision());
     footprint.MixBytes(std::as_bytes(VerticesOf(shape)));
 }
 
@@ -212,6 +214,10 @@ void DrawList::Add(Triangles triangles, const Texture* texture, const Mat4& tran
         if (list.FillsTarget(shape, triangles)) {
             list.batches.DropTriangles();
             list.covered = true;
+            if (texture && texture->IsFixed() && material.sampling != Sampling::Nearest) {
+                return list.backdrop.Show(list.batches, list.size, material, list.VerticesOf(shape),
+                                          triangles.indices);
+            }
         }
     }
     if (texture && texture->UsedPart() != Rect{0, 0, 1, 1}) {
@@ -284,16 +290,19 @@ void DrawList::PopMask() {
     list.masks.pop_back();
 }
 
-bool DrawList::CoversTarget() const {
-    return contents_->covered;
-}
-
 Footprint DrawList::TakeFootprint() {
     return std::exchange(contents_->footprint, {});
 }
 
+void DrawList::DrawAlone(Gpu& gpu, RenderTexture* target, Color background) {
+    contents_->backdrop.Prepare(gpu);
+    gpu.SetTarget(target);
+    if (!contents_->covered) gpu.ClearColor(background);
+    if (contents_->usesStencil) gpu.ClearDepthAndStencil();
+    Draw(gpu);
+}
+
 void DrawList::Draw(Gpu& gpu) {
-    if (contents_->usesStencil && !contents_->inWorld) gpu.ClearDepthAndStencil();
     contents_->batches.Draw(gpu);
 }
 

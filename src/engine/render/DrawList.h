@@ -10,6 +10,7 @@
 namespace velmoria {
 
 class Gpu;
+class RenderTexture;
 class Texture;
 struct Footprint;
 
@@ -63,11 +64,11 @@ public:
     void PushMask(Triangles shape, const Texture* texture, const Mat4& transform);
     void PopMask();
 
-    /// Whether an opaque rectangle covers the whole target, which then needs no clearing.
-    bool CoversTarget() const;
     /// Of all that was added to a list in the world since the last call.
     Footprint TakeFootprint();
-    /// Draws the list into the GPU's current target.
+    /// Makes `target`, or the window when it is null, show the list on `background`.
+    void DrawAlone(Gpu& gpu, RenderTexture* target, Color background);
+    /// Draws the list over what the GPU's current target holds.
     void Draw(Gpu& gpu);
 
 private:

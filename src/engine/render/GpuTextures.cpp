@@ -30,13 +30,14 @@ void Gpu::SetTarget(RenderTexture* target) {
 
 void Gpu::SetTargetStorage(RenderTexture& target) {
     target.object_ = MakeTexture(target.width_, target.height_, TextureFormat::Rgba, nullptr);
-    target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_, target.height_);
     target.framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            target.object_.Name(), 0);
+    if (!target.hasDepth_) return;
+    target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_, target.height_);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               target.depth_.Name());
 }

@@ -5,11 +5,16 @@
 
 namespace velmoria {
 
-/// A texture that a camera draws into: 8-bit RGBA, premultiplied, with a 24-bit depth buffer.
+/// A texture that is drawn into: 8-bit RGBA, premultiplied, usually with a 24-bit depth buffer.
 /// It takes GPU memory only once it is drawn into.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height) : Texture(width, height) { used_ = {}; }
+    enum class Depth : std::uint8_t { None, WithStencil };
+
+    RenderTexture(int width, int height, Depth depth = Depth::WithStencil)
+        : Texture(width, height), hasDepth_(depth != Depth::None) {
+        used_ = {};
+    }
 
     /// A new size drops the contents.
     void Resize(int width, int height);
@@ -20,6 +25,7 @@ private:
 
     void SetUsedPixels(const PixelBounds& pixels);
 
+    bool hasDepth_;
     Damage damage_;
     GpuObject depth_;
     GpuObject framebuffer_;

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -57,6 +58,11 @@ void Texture::SetDistances(int x, int y, int width, int height,
         std::copy_n(texels.begin() + row * width, width, texels_.begin() + (y + row) * width_ + x);
     }
     MarkChanged(y, height);
+}
+
+std::uint64_t Texture::NewId() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
 }
 
 void Texture::MarkChanged(int firstRow, int rows) {

@@ -38,6 +38,8 @@ public:
     bool IsFixed() const { return isFixed_; }
     /// In texture coordinates. Outside it, every texel is fully transparent.
     const Rect& UsedPart() const { return used_; }
+    /// Unlike its address, never that of another texture.
+    std::uint64_t Id() const { return id_; }
     /// Counts the calls of SetPixels and SetDistances.
     int Revision() const { return revision_; }
 
@@ -55,6 +57,9 @@ protected:
     Texture(int width, int height) : width_(width), height_(height) {}
     void MarkChanged(int firstRow, int rows);
 
+    static std::uint64_t NewId();
+
+    std::uint64_t id_ = NewId();
     int width_;
     int height_;
     TextureFilter filter_ = TextureFilter::Smooth;

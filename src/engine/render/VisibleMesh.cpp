@@ -52,7 +52,7 @@ VisibleMesh::VisibleMesh(const MeshRenderer& shown, const CameraView& view, cons
         const Mat4 shadowToClip = view.worldToClip * FlattenAlong(view.toLight, value.x) * *toWorld;
         footprint.bounds.Include(BoundsOf(mesh, shadowToClip, view.pixels, margin));
     }
-    footprint.Mix(&mesh, &material, texture, texture->Revision(), *toWorld, values);
+    footprint.Mix(&mesh, &material, texture->Id(), texture->Revision(), *toWorld, values);
 }
 
 }  // namespace velmoria

@@ -60,11 +60,32 @@ TEST_F(DrawLists, ShapesJoinEarlierCallsButNeverSlipUnderWhatTheyCover) {
 TEST_F(DrawLists, OnlyAnOpaqueBackgroundDropsWhatLiesUnderIt) {
     for (const float alpha : {1.0f, 0.5f}) {
         Paint([&](DrawList& list) {
-            list.Add(Quad({0, 0, 8, 8}, Red), nullptr, same);
-            list.Add(Quad(Everything), &blue, same, {1, 1, 1, alpha});
+            list.Add(Quad({0, 0, 8, 8}), &blue, same);
+            list.Add(Quad(Everything, Red), nullptr, same, {1, 1, 1, alpha});
         });
         EXPECT_EQ(Calls(), alpha == 1 ? 1 : 2);
-        EXPECT_TRUE(IsNear(At(2, 2), alpha == 1 ? Blue : Color32{127, 0, 128, 255}));
+        EXPECT_TRUE(IsNear(At(2, 2), alpha == 1 ? Red : Color32{128, 0, 127, 255}));
+    }
+}
+
+TEST_F(DrawLists, TheKeptBackgroundFollowsItsPictureItsTintAndTheScreen) {
+    const auto show = [&](const Texture& picture, Color tint) {
+        Paint([&](DrawList& list) { list.Add(Quad({0, 0, 128, 128}), &picture, same, tint); });
+    };
+    for (const Color32 color : {Red, Green}) {
+        Bitmap picture(1, 4, color);
+        picture.At(0, 0) = picture.At(0, 1) = White;
+        const Texture texture(picture);
+        show(texture, Color::White);
+        EXPECT_EQ(At(8, 8), color);
+        show(texture, Color::White);
+        EXPECT_EQ(Calls(), 1);
+        if (color == Red) continue;
+
+        Screen::SetSize(128, 128);
+        show(texture, {0, 0, 1, 1});
+        EXPECT_EQ(At(120, 120), Blue);
+        EXPECT_EQ(At(120, 8), Black);
     }
 }
 
