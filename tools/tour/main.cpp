@@ -13,6 +13,8 @@ namespace {
 struct Options {
     std::filesystem::path folder;
     IVec2 size{750, 1334};
+    /// Keeps the top and the bottom of the screen clear, as a phone's camera and home bar do.
+    bool notch = false;
     std::vector<std::string> names;
 };
 
@@ -33,6 +35,8 @@ Options ParseOptions(std::span<char*> arguments) {
         const std::string argument = arguments[i];
         if (argument == "--size") {
             options.size = ParseSize(++i < arguments.size() ? arguments[i] : "");
+        } else if (argument == "--notch") {
+            options.notch = true;
         } else if (TourStops::All().contains(argument)) {
             options.names.push_back(argument);
         } else {
@@ -50,6 +54,10 @@ bool Visit(const std::string& name, const Options& options) {
     const std::filesystem::path file = options.folder / (name + ".png");
     GameHarness game;
     game.screenSize = options.size;
+    if (options.notch) {
+        game.topInset = options.size.y / 20;
+        game.bottomInset = options.size.y / 40;
+    }
     Guarded([&] { TourStops::All().at(name)(game); });
     if (game.engine) Guarded([&] { game.SaveScreenshot(file); });
     game.Quit();
@@ -70,7 +78,8 @@ int main(int count, char** arguments) {
         options = ParseOptions(std::span(arguments, count).subspan(1));
     } catch (const std::exception& error) {
         fmt::print(stderr,
-                   "{}.\nUsage: velmoria-tour DIR [--size WxH] [NAME...]\nScreens:", error.what());
+                   "{}.\nUsage: velmoria-tour DIR [--size WxH] [--notch] [NAME...]\nScreens:",
+                   error.what());
         for (const auto& [name, route] : TourStops::All()) fmt::print(stderr, " {}", name);
         fmt::print(stderr, "\n");
         return 2;
