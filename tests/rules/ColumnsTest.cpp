@@ -1,6 +1,6 @@
 #include <set>
 
-#include "rules/TestLevel.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

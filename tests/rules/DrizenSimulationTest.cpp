@@ -1,7 +1,7 @@
 #include <set>
 
-#include "rules/TestLevel.h"
 #include "subgame/model/DrizenSimulation.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

@@ -1,6 +1,6 @@
 #include "base/Json.h"
 #include "puzzle/data/SandPalette.h"
-#include "rules/TestLevel.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <fmt/format.h>
 
-#include "rules/TestLevel.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

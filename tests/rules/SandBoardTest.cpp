@@ -1,6 +1,6 @@
-#include "rules/TestLevel.h"
 #include "support/PlainSandBoard.h"
 #include "support/SandFlowScript.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "rules/TestLevel.h"
+#include "support/TestLevel.h"
 
 namespace velmoria {
 namespace {

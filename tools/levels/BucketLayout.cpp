@@ -1,6 +1,8 @@
 #include "levels/BucketLayout.h"
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -16,6 +18,7 @@ constexpr float LongestRun = 7;
 constexpr float FurthestJump = 12;
 
 constexpr int HugeRow = 1;
+constexpr std::size_t HugeLookAhead = 8;
 constexpr int FrozenRows = 4;  // ice stands among the first rows, where it sees every tap
 constexpr int MaxLayers = 15;
 
@@ -80,22 +83,26 @@ std::vector<PlannedBucket>& BucketLayout::ShortestColumn() {
     return *shortest;
 }
 
-// The next bucket and the one after it of the same colour become one.
+// Two buckets of the colour that is soonest to be plentiful become one, so that it fills up
+// quickly.
 void BucketLayout::DealHuge(std::vector<PlannedBucket>& rest) {
-    PlannedBucket huge = rest.back();
-    rest.pop_back();
-    const auto twin =
-        std::ranges::find(rest.rbegin(), rest.rend(), huge.color, &PlannedBucket::color);
-    if (twin != rest.rend()) {
-        huge.pixels += twin->pixels;
-        rest.erase(std::next(twin).base());
+    std::map<int, int> soon;
+    for (const PlannedBucket& bucket : std::span(rest).last(std::min(rest.size(), HugeLookAhead))) {
+        soon[bucket.color] += bucket.pixels;
+    }
+    PlannedBucket huge{
+        .color = std::ranges::max_element(soon, {}, &std::pair<const int, int>::second)->first};
+    for (int part = 0; part < 2; ++part) {
+        const auto next =
+            std::ranges::find(rest.rbegin(), rest.rend(), huge.color, &PlannedBucket::color);
+        if (next == rest.rend()) break;
+        huge.pixels += next->pixels;
+        rest.erase(std::next(next).base());
     }
     const int left = random_.Next(recipe_.columns - 1);
     for (int quarter = 0; quarter < 4; ++quarter) {
-        columns_[left + quarter % 2].push_back({.color = huge.color,
-                                                .pixels = (huge.pixels + quarter) / 4,
-                                                .turn = huge.turn,
-                                                .type = Kind::FirstHuge});
+        columns_[left + quarter % 2].push_back(
+            {.color = huge.color, .pixels = (huge.pixels + quarter) / 4, .type = Kind::FirstHuge});
     }
 }
 

@@ -13,17 +13,21 @@ namespace {
 
 constexpr int BoardSide = 128;  // in grains, at most: every picture gets sand equally fine
 constexpr int TopUpPixelsPerEntry = 5;
-constexpr int MaxAttempts = 150;
+constexpr int MaxAttempts = 400;
 constexpr float DisorderStep = 0.1f;
-constexpr float Patience =
-    0.25f;  // how far the disorder is pushed past its end before the band changes
+// How far the disorder is pushed past either end before the band's depth changes.
+constexpr float Patience = 0.25f;
 constexpr int DeepestLine = 4;
 
+struct Round {
+    int randomGames;
+    int tolerance;  // by how many percent the random player's wins may miss the recipe
+    int carefulGames;
+};
 // Far more games than a check plays, so that a level also holds under timings that nobody tried.
-constexpr int CarefulTrials = 72;
-constexpr int RandomTrials = 40;
-constexpr int PercentTolerance = 12;
-constexpr float SecondsToSpare = 40;
+constexpr Round Rounds[] = {{10, 25, 6}, {30, 14, 24}, {100, 8, 200}};
+constexpr float ShortestMeanSeconds = LevelReport::ShortestSeconds + 3;
+constexpr float LongestMeanSeconds = LevelReport::LongestSeconds - 55;
 
 // Stripes in the picture's two commonest colours.
 std::vector<int> TopUpColors(const PlayableLevel& level, int rows) {
@@ -74,28 +78,27 @@ struct Dials {
     }
 
     Recipe recipe;
-    int line = 2;
+    int line = 1;
     float disorder = 0;
 };
 
 // Plays in rounds of growing length, to be rid of a bad layout early.
 Verdict Try(const PlayableLevel& level, const Recipe& recipe, LevelReport& report) {
     if (!FindFaults(level).empty()) return Verdict::Faulty;
-    for (const int share : {4, 2, 1}) {
-        report.random.PlayUpTo(level, Player::Random, RandomTrials / share);
+    for (const auto& [randomGames, tolerance, carefulGames] : Rounds) {
+        report.random.PlayUpTo(level, Player::Random, randomGames);
         const int excess = report.random.WinPercent() - recipe.randomWins;
-        if (std::abs(excess) > PercentTolerance * (share > 1 ? 2 : 1)) {
-            return excess > 0 ? Verdict::TooEasy : Verdict::TooHard;
-        }
-        while (report.careful.games < CarefulTrials / share / share) {
+        if (excess > tolerance) return Verdict::TooEasy;
+        if (excess < -tolerance) return Verdict::TooHard;
+        while (report.careful.games < carefulGames) {
             report.careful.PlayUpTo(level, Player::Careful, report.careful.games + 1);
             if (!report.Won()) return Verdict::TooHard;
         }
-        if (report.careful.meanWinSeconds > LevelReport::LongestSeconds - SecondsToSpare)
-            return Verdict::TooHard;
-        if (level.Number() >= LevelReport::FirstFullLengthLevel &&
-            report.careful.meanWinSeconds < LevelReport::ShortestSeconds + SecondsToSpare / 4)
+        const float seconds = report.careful.meanWinSeconds;
+        if (seconds > LongestMeanSeconds) return Verdict::TooHard;
+        if (seconds < ShortestMeanSeconds && level.Number() >= LevelReport::FirstFullLengthLevel) {
             return Verdict::TooShort;
+        }
     }
     report.Judge(level);
     const bool passesCheck = report.faults.empty() && LevelReport::Of(level).faults.empty();
@@ -108,6 +111,7 @@ TriedLevel MakeLevel(const LevelContent& content, const Recipe& recipe, int numb
     PlayableLevel level = LevelWithoutBuckets(content, recipe, number, count);
     Random random(number);
     Dials dials{.recipe = recipe,
+                .line = recipe.hard != 0 || number < LevelReport::FirstFullLengthLevel ? 2 : 1,
                 .disorder = 0.6f * (1 - static_cast<float>(recipe.randomWins) / 100)};
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         level.row.line = dials.line;

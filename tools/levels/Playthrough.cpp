@@ -20,8 +20,8 @@ float FrameSeconds(int trial, Random& random) {
 
 // On the screen the picture is narrower than the belt's absorb range, and lies a little off centre.
 void UseScreenGeometry(SandGameSession& game) {
-    constexpr float PictureLeft = -3.35f;
-    constexpr float PictureWidth = 7.22f;
+    constexpr float PictureLeft = -3.12f;
+    constexpr float PictureWidth = 6.75f;
     game.GetBoardColumn = [width = game.Target.Board->Width()](const SandBucket& bucket) {
         return FloorToInt((bucket.X() - PictureLeft) / PictureWidth * static_cast<float>(width));
     };
