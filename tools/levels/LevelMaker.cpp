@@ -25,9 +25,9 @@ struct Round {
     int carefulGames;
 };
 // Far more games than a check plays, so that a level also holds under timings that nobody tried.
-constexpr Round Rounds[] = {{10, 25, 6}, {30, 14, 24}, {100, 8, 200}};
-constexpr float ShortestMeanSeconds = LevelReport::ShortestSeconds + 3;
-constexpr float LongestMeanSeconds = LevelReport::LongestSeconds - 55;
+constexpr Round Rounds[] = {{10, 25, 6}, {30, 14, 24}, {80, 9, 120}};
+constexpr float ShortestMeanSeconds = LevelReport::ShortestSeconds + 2;
+constexpr float LongestMeanSeconds = LevelReport::LongestSeconds - 45;
 
 // Stripes in the picture's two commonest colours.
 std::vector<int> TopUpColors(const PlayableLevel& level, int rows) {

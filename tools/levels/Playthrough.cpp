@@ -18,17 +18,22 @@ float FrameSeconds(int trial, Random& random) {
     }
 }
 
-// On the screen the picture is narrower than the belt's absorb range, and lies a little off centre.
-void UseScreenGeometry(SandGameSession& game) {
-    constexpr float PictureLeft = -3.12f;
-    constexpr float PictureWidth = 6.75f;
-    game.GetBoardColumn = [width = game.Target.Board->Width()](const SandBucket& bucket) {
-        return FloorToInt((bucket.X() - PictureLeft) / PictureWidth * static_cast<float>(width));
+// On a screen the picture is narrower than the belt's absorb range, and a bucket reaches for sand a
+// little to its left. In world units:
+constexpr float TallScreenPicture = 6.75f;
+constexpr float ShortScreenPicture = 5.13f;
+constexpr float ColumnShift = 0.26f;
+
+void UseScreenGeometry(SandGameSession& game, float pictureWidth) {
+    const auto columns = static_cast<float>(game.Target.Board->Width());
+    game.GetBoardColumn = [=](const SandBucket& bucket) {
+        return FloorToInt(((bucket.X() - ColumnShift) / pictureWidth + 0.5f) * columns);
     };
 }
 
 bool TapAtRandom(SandGameSession& game, Random& random) {
     SandGameSession::BucketList buckets = game.BoardBuckets();
+    std::erase_if(buckets, [](const SandBucket* bucket) { return bucket->Row >= RowsInSight; });
     random.Shuffle(buckets);
     return std::ranges::any_of(buckets,
                                [&game](SandBucket* bucket) { return game.Select(bucket); });
@@ -39,7 +44,9 @@ bool TapAtRandom(SandGameSession& game, Random& random) {
 Outcome Play(const PlayableLevel& level, Player player, int trial) {
     SandGameSession game(level.tuning, trial);
     game.Initialize(level.row, level.picture);
-    if (trial % 2 == 0) UseScreenGeometry(game);
+    if (const int screen = trial / 3 % 3; screen > 0) {
+        UseScreenGeometry(game, screen == 1 ? TallScreenPicture : ShortScreenPicture);
+    }
 
     Random random(static_cast<std::uint64_t>(level.row.id) << 32 | trial);
     const float tapSeconds = random.Range(FastestTapSeconds, SlowestTapSeconds);

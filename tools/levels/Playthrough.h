@@ -16,8 +16,9 @@ struct Outcome {
     float seconds;
 };
 
-/// The trial's number chooses the seed and the tapping speed. Any six numbers in a row also cover
-/// 30, 60 and uneven frames a second, each with the built-in geometry and with the screen's.
+/// The trial's number chooses the seed and the tapping speed. Any nine numbers in a row also cover
+/// 30, 60 and uneven frames a second, each with the built-in geometry, a tall screen's and a short
+/// one's.
 Outcome Play(const PlayableLevel& level, Player player, int trial);
 
 }  // namespace velmoria

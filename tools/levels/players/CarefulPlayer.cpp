@@ -58,7 +58,7 @@ std::vector<Move> VisibleMoves(const SandGameSession& game) {
     const BucketList board = game.BoardBuckets();
     std::vector<Move> moves;
     for (SandBucket* bucket : board) {
-        if (!bucket->IsRevealed) continue;
+        if (!bucket->IsRevealed || bucket->Row >= RowsInSight) continue;
         const auto group = std::ranges::find_if(moves, [bucket](const Move& move) {
             return bucket->IsConnection() && move.buckets.front()->Type == bucket->Type;
         });

@@ -8,6 +8,9 @@ namespace velmoria {
 class SandGameSession;
 struct SandBucket;
 
+/// On a short screen the rows further back can be neither seen nor tapped.
+inline constexpr int RowsInSight = 3;
+
 /// The bucket to tap now; null when it is better to wait, in which case ask again a moment later.
 SandBucket* ChooseCarefulTap(const SandGameSession& game);
 
