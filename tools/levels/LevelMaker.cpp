@@ -18,6 +18,8 @@ constexpr float DisorderStep = 0.1f;
 // How far the disorder is pushed past either end before the band's depth changes.
 constexpr float Patience = 0.25f;
 constexpr int DeepestLine = 4;
+// A band one row deep lets the sand dwindle to a trickle, which the first levels are spared.
+constexpr int FirstShallowLevel = 10;
 
 struct Round {
     int randomGames;
@@ -111,7 +113,7 @@ TriedLevel MakeLevel(const LevelContent& content, const Recipe& recipe, int numb
     PlayableLevel level = LevelWithoutBuckets(content, recipe, number, count);
     Random random(number);
     Dials dials{.recipe = recipe,
-                .line = recipe.hard != 0 || number < LevelReport::FirstFullLengthLevel ? 2 : 1,
+                .line = recipe.hard != 0 || number < FirstShallowLevel ? 2 : 1,
                 .disorder = 0.6f * (1 - static_cast<float>(recipe.randomWins) / 100)};
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         level.row.line = dials.line;
