@@ -54,6 +54,7 @@ PlayableLevel LevelWithoutBuckets(const LevelContent& content, const Recipe& rec
                                         .prompt = recipe.prompt,
                                         .level_prompt = recipe.hard,
                                         .hezi_random = recipe.shuffle});
+    if (level.row.IsHard()) level.row.bg = "2";  // the theme with the purple belt
     // With the two equal, a bucket's count is a number of pixels.
     level.row.times = level.row.corresponding = std::max(1, BoardSide / level.picture.Width());
     level.row.sz_left = TopUpColors(level, recipe.topUp);
