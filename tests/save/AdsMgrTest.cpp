@@ -165,6 +165,20 @@ TEST_F(AdsMgrTest, AHostThatThrowsLeavesNothingWaiting) {
     EXPECT_TRUE(log.TakeErrors("TrackEvent threw"));
 }
 
+TEST_F(AdsMgrTest, AHostThatThrowsFailsTheRequestAndInterruptsNobody) {
+    for (const char* method :
+         {"InitSdk", "Shake", "ShowBanner", "ShowRewardVideo", "GetRankData"}) {
+        bridge.Script(method, Reply::Throw);
+    }
+    Restart();
+    Ads().Shake();
+    Ads().DisplayBannerAd({}, [record = RecordFlag()] { record(true); });
+    Ads().DisplayRewardVideoAd({}, Record());
+    Ads().GetRankData(RecordText());
+    EXPECT_THAT(TakeAnswers(), ElementsAre("ok", "failed ad_plugin_unavailable", "failed "));
+    EXPECT_EQ(log.TakeErrors(" threw"), 5);
+}
+
 TEST_F(AdsMgrTest, WithoutAReceiverOrAHostClassRequestsFailAtOnce) {
     AdHandler::Instance()->GetNode().Destroy();
     Settle();

@@ -1,6 +1,5 @@
 #include "framework/platform/AdsMgr.h"
 
-#include "base/Log.h"
 #include "base/Text.h"
 #include "engine/host/Host.h"
 #include "engine/host/LocalDate.h"
@@ -61,7 +60,7 @@ void AdsMgr::DisplayInterstitialAdWithResult(const std::any& args, FlagCallback 
         return Answer(callback, false);
     }
     curPlatform_->DisplayInterstitialAd(args, [this, callback = std::move(callback)](bool shown) {
-        if (shown) Guarded([this] { TrackEvent("insert", "insertTotal"); });
+        if (shown) TrackEvent("insert", "insertTotal");
         Answer(callback, shown);
     });
 }

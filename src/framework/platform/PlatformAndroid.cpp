@@ -27,17 +27,24 @@ PlatformAndroid::PlatformAndroid() {
     }
 }
 
-void PlatformAndroid::Call(const char* method, const NativeArguments& arguments) {
-    if (javaClass_) javaClass_->Call(method, arguments);
-}
-
-bool PlatformAndroid::TryCall(const char* method, const NativeArguments& arguments) {
+bool PlatformAndroid::Call(const char* method, const NativeArguments& arguments) {
+    if (!javaClass_) return false;
     try {
-        Call(method, arguments);
-        return javaClass_ != nullptr;
+        javaClass_->Call(method, arguments);
+        return true;
     } catch (const NativeError&) {
+        Log::Exception();
         return false;
     }
+}
+
+template <class Callback, class... Values>
+void PlatformAndroid::Ask(const char* method, const std::string& argument,
+                          Callback AdHandler::* slot, Callback callback, const Values&... failure) {
+    AdHandler* receiver = Receiver();
+    if (!receiver) return Answer(callback, failure...);
+    receiver->*slot = std::move(callback);
+    if (!Call(method, {argument})) Answer(std::exchange(receiver->*slot, nullptr), failure...);
 }
 
 AdHandler* PlatformAndroid::Receiver() const {
@@ -64,7 +71,7 @@ void PlatformAndroid::DisplayInterstitialAd(const std::any&, FlagCallback callba
     if (!receiver || receiver->insertCallback) return Answer(callback, false);
     receiver->insertCallback = callback;
     try {
-        Call("ShowInsert");
+        javaClass_->Call("ShowInsert", {""});
     } catch (const NativeError& error) {
         receiver->insertCallback = nullptr;
         Log::Warning("[Android] Interstitial unavailable: {}", error.what());
@@ -73,10 +80,8 @@ void PlatformAndroid::DisplayInterstitialAd(const std::any&, FlagCallback callba
 }
 
 void PlatformAndroid::DisplayRewardVideoAd(const std::any&, ResultCallback callback) {
-    AdHandler* receiver = Receiver();
-    if (!receiver) return Answer(callback, false, "ad_plugin_unavailable");
-    receiver->callback = std::move(callback);
-    Call("ShowRewardVideo");
+    Ask("ShowRewardVideo", "", &AdHandler::callback, std::move(callback), false,
+        "ad_plugin_unavailable");
 }
 
 void PlatformAndroid::TrackEvent(const std::string& eventKey, const std::string& eventName) {
@@ -86,49 +91,27 @@ void PlatformAndroid::TrackEvent(const std::string& eventKey, const std::string&
 }
 
 void PlatformAndroid::CheckLogin(FlagCallback callback) {
-    AskLogin("CheckLogin", &AdHandler::CheckLoginCallback, std::move(callback));
+    Ask("CheckLogin", "", &AdHandler::CheckLoginCallback, std::move(callback), false);
 }
 
 void PlatformAndroid::Login(FlagCallback callback) {
-    AskLogin("Login", &AdHandler::LoginCallback, std::move(callback));
-}
-
-void PlatformAndroid::AskLogin(const char* method, FlagCallback AdHandler::* slot,
-                               FlagCallback callback) {
-    AdHandler* receiver = Receiver();
-    if (!receiver) return Answer(callback, false);
-    receiver->*slot = std::move(callback);
-    // Start-up waits for this answer: left open, it would lock the player out of the game.
-    try {
-        Call(method);
-    } catch (const NativeError&) {
-        Log::Exception();
-        Answer(std::exchange(receiver->*slot, nullptr), false);
-    }
+    Ask("Login", "", &AdHandler::LoginCallback, std::move(callback), false);
 }
 
 void PlatformAndroid::SetScoreList(const ScoreList& scores) {
     try {
-        Call("SetScoreList", {ScoresAsJson(scores)});
+        if (javaClass_) javaClass_->Call("SetScoreList", {ScoresAsJson(scores)});
     } catch (const NativeError& error) {
         Log::Warning("排行榜分数提交失败: {}", error.what());
     }
 }
 
 void PlatformAndroid::GetRankData(const std::string& boardKey, TextCallback callback) {
-    AskRank("GetRankData", boardKey, &AdHandler::rankCallback, std::move(callback));
+    Ask("GetRankData", boardKey, &AdHandler::rankCallback, std::move(callback), "");
 }
 
 void PlatformAndroid::GetMyRankData(const std::string& boardKey, TextCallback callback) {
-    AskRank("GetMyRankData", boardKey, &AdHandler::myRankCallback, std::move(callback));
-}
-
-void PlatformAndroid::AskRank(const char* method, const std::string& boardKey,
-                              TextCallback AdHandler::* slot, TextCallback callback) {
-    AdHandler* receiver = Receiver();
-    if (!receiver) return Answer(callback, "");
-    receiver->*slot = std::move(callback);
-    Call(method, {boardKey});
+    Ask("GetMyRankData", boardKey, &AdHandler::myRankCallback, std::move(callback), "");
 }
 
 std::optional<std::string> PlatformAndroid::GetCloudAccountId() {
@@ -150,16 +133,16 @@ bool PlatformAndroid::IsCloudConfigured() {
 }
 
 void PlatformAndroid::UnlockAchievement(const std::string& id, FlagCallback callback) {
-    Answer(callback, TryCall("UnlockAchievement", {id}));
+    Answer(callback, Call("UnlockAchievement", {id}));
 }
 
 void PlatformAndroid::IncrementAchievement(const std::string& id, int delta, int,
                                            FlagCallback callback) {
-    Answer(callback, TryCall("Increment", {id, std::to_string(delta)}));
+    Answer(callback, Call("Increment", {id, std::to_string(delta)}));
 }
 
 void PlatformAndroid::ShowAchievements(ResultCallback callback) {
-    const bool shown = TryCall("ShowAchievements");
+    const bool shown = Call("ShowAchievements");
     Answer(callback, shown, shown ? "" : "platform_unavailable");
 }
 

@@ -44,13 +44,15 @@ public:
     void ShowAchievements(ResultCallback callback) override;
 
 private:
-    // Does nothing without the host class. A call with nothing to say sends one empty text.
-    void Call(const char* method, const NativeArguments& arguments = {""});
-    bool TryCall(const char* method, const NativeArguments& arguments = {""});
+    /// False without the host class, and when the host throws. That is logged and goes no further,
+    /// because the caller may be halfway through the start-up or a step of the level. A call with
+    /// nothing to say sends one empty text.
+    bool Call(const char* method, const NativeArguments& arguments = {""});
+    /// Leaves `callback` in its slot for the answer, or calls it with `failure` when none can come.
+    template <class Callback, class... Values>
+    void Ask(const char* method, const std::string& argument, Callback AdHandler::* slot,
+             Callback callback, const Values&... failure);
     AdHandler* Receiver() const;
-    void AskLogin(const char* method, FlagCallback AdHandler::* slot, FlagCallback callback);
-    void AskRank(const char* method, const std::string& boardKey, TextCallback AdHandler::* slot,
-                 TextCallback callback);
 
     std::unique_ptr<NativeClass> javaClass_;
 };
