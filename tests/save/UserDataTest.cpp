@@ -152,6 +152,13 @@ TEST_F(UserDataTest, AWonLevelAndItsGrantsAreStored) {
     EXPECT_EQ(UserRunData{Stored().sand}.ToJson(), UserRunData{expected}.ToJson());
 }
 
+TEST_F(UserDataTest, TheFirstWriteOfAWinHoldsAllOfIt) {
+    std::vector<int> storedLevels;
+    User().SandChanged.Subscribe([&] { storedLevels.push_back(Stored().level); });
+    User().CompleteSandLevel(102, 1001, 20, true, 5);
+    EXPECT_THAT(storedLevels, ElementsAre(2, 2));
+}
+
 TEST_F(UserDataTest, SumsSaturate) {
     const UserRunData rich{.sand = {.gold = INT_MAX,
                                     .stamina = INT_MIN,

@@ -107,11 +107,12 @@ void UserData::CompleteSandLevel(int nextId, int collectId, int rewardGold, bool
         sand.playedLevelIds.push_back(sand.curLevelId);
     }
     if (collectId > 0 && !HasCollect(collectId)) sand.ownCollects.push_back(collectId);
-    if (refundStamina) SetStamina(SaturatingAdd(sand.stamina, 1), staminaMax);
     sand.straightWins = SaturatingAdd(sand.straightWins, 1);
     sand.curLevelId = nextId;
     sand.gold = SaturatingAdd(sand.gold, rewardGold);
     data.level = SaturatingAdd(data.level, 1);
+    // Last, because it saves: neither the disk nor the cloud may ever hold half a win.
+    if (refundStamina) SetStamina(SaturatingAdd(sand.stamina, 1), staminaMax);
     SaveSand(true);
 }
 
