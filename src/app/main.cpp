@@ -4,11 +4,14 @@
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "engine/host/SystemHost.h"
+#include "engine/io/FolderLock.h"
 
 int main() {
     using namespace velmoria;
     try {
         SystemHost host;
+        // Each copy writes the whole save, so an idle one would undo what the other has won.
+        const FolderLock onlyCopy(host.DataFolder());
         Engine engine(host);
         engine.OpenWindow(GameTitle, GameIconAddress);
         StartGame();
