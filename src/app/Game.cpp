@@ -21,6 +21,7 @@ void StartGame() {
     PortUIFlow::SetShopRoll(PortHomeView::InitializeShopSession);
     PortPopupAds::ResetSession();
 
+    // Read here, where a failure ends the program, and held until the scene's load has taken it.
     const auto bootScene = Assets::LoadNow<Template>("@Scenes/Boot.scene");
     LoadScene("Boot");
 }

@@ -1,36 +1,30 @@
 #include "shell/binding/PeloraVisualBehaviour.h"
 
-#include "base/Text.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/SkeletonHolder.h"
 #include "engine/host/Host.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/PeloraNodeBinding.h"
+#include "puzzle/data/SandJson.h"
 #include "shell/binding/PeloraFrameAnimation.h"
 #include "shell/binding/PeloraVisualApplied.h"
 
 namespace velmoria {
 namespace {
 
-/// The source writes some numbers as texts.
-float Number(const Json& value, float fallback) {
-    if (!value.IsString()) return value.AsFloat(fallback);
-    return static_cast<float>(ParseDouble(value.AsString()).value_or(fallback));
-}
-
 float RandomSpeedOffset(const Json& record) {
-    return SharedRandom().Range(Number(record["randomStart"], -0.2f),
-                                Number(record["randomEnd"], 0.2f));
+    return SharedRandom().Range(SandJson::Float(record["randomStart"], -0.2f),
+                                SandJson::Float(record["randomEnd"], 0.2f));
 }
 
-Tween Float(Node& node, const Json& record) {
-    const float seconds = Number(record["timer"], 1);
+Tween FloatUpAndDown(Node& node, const Json& record) {
+    const float seconds = SandJson::Float(record["timer"], 1);
     const float rest = node.transform.LocalPosition().y;
-    const float peak = rest + Number(record["distance"], 25);
+    const float peak = rest + SandJson::Float(record["distance"], 25);
     return Tweens::Sequence()
         .Append(Tweens::LocalMoveY(node, peak, seconds).SetEase(Ease::Linear))
         .Append(Tweens::LocalMoveY(node, rest, seconds).SetEase(Ease::Linear))
-        .SetDelay(Number(record["delayTime"], 0))
+        .SetDelay(SandJson::Float(record["delayTime"], 0))
         .SetLoops(Tween::Forever)
         .SetTarget(node);
 }
@@ -74,7 +68,7 @@ void PeloraVisualBehaviour::Apply(const Json& record, PeloraNodeBinding& binding
     if (!node.GetOrAdd<PeloraVisualApplied>().Classes.insert(className).second) return;
 
     if (className == "FloatAnim") {
-        tweens_.push_back(Float(node, record));
+        tweens_.push_back(FloatUpAndDown(node, record));
     } else if (className == "BAnimTimeScaleRandom") {
         if (auto* clips = node.Get<Animation>()) clips->AddSpeed(RandomSpeedOffset(record));
     } else if (className == "BSpineTimeScaleRandom") {

@@ -12,10 +12,9 @@ namespace {
 
 /// The sprite generated from a raw picture, when there is one, stands in for it.
 std::string PreferGenerated(const std::string& address) {
-    constexpr std::string_view RawFolder = "Assets/Addressables/Pelora/Raw/";
-    if (!address.starts_with(RawFolder)) return address;
+    if (!address.starts_with(PortConfig::Raw)) return address;
     const std::string generated = "Assets/Addressables/Pelora/Generated/Sprites/" +
-                                  address.substr(RawFolder.size()) + ".asset";
+                                  address.substr(PortConfig::Raw.size()) + ".asset";
     return Assets::Exists(generated) ? generated : address;
 }
 

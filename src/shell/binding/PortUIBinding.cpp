@@ -1,5 +1,7 @@
 #include "shell/binding/PortUIBinding.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -10,17 +12,6 @@
 
 namespace velmoria {
 namespace {
-
-constexpr const char* ClickSound = "Assets/Addressables/Pelora/Raw/audios/clickBtn.mp3";
-
-std::string CacheKey(std::string_view field, PortUIBinding::Aliases names) {
-    std::string key = std::string(field) + '|';
-    for (const std::string_view& name : names) {
-        if (&name != &names.front()) key += '|';
-        key += name;
-    }
-    return key;
-}
 
 Node* Search(Node& root, std::string_view field, PortUIBinding::Aliases names) {
     for (const auto* binding : root.GetAllInChildren<PeloraNodeBinding>()) {
@@ -53,10 +44,11 @@ bool RunsFree(const TextFormat& format) {
 Node* PortUIBinding::Node(Root root, std::string_view field, Aliases names) {
     if (!root) return nullptr;
     auto& cache = root->GetOrAdd<PortNodeCache>().Nodes;
-    std::string key = CacheKey(field, names);
+    std::string key = fmt::format("{}|{}", field, fmt::join(names, "|"));
     auto entry = cache.find(key);
-    if (entry == cache.end())
+    if (entry == cache.end()) {
         entry = cache.emplace(std::move(key), Search(*root, field, names)).first;
+    }
     return entry->second.Get();
 }
 
@@ -129,7 +121,7 @@ bool PortUIBinding::AudioMgrReady() {
 
 std::function<void()> PortUIBinding::WithClickSound(std::function<void()> action) {
     return [action = std::move(action)] {
-        if (AudioMgrReady()) AudioMgr::Instance()->PlayAddress(ClickSound);
+        if (AudioMgrReady()) AudioMgr::Instance()->ButtonClickEffect();
         if (action) action();
     };
 }

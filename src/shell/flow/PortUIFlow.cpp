@@ -1,9 +1,11 @@
 #include "shell/flow/PortUIFlow.h"
 
 #include <algorithm>
+#include <climits>
 #include <ranges>
 
 #include "framework/core/PortGMState.h"
+#include "framework/core/TimeUtils.h"
 #include "framework/platform/AdsMgr.h"
 #include "framework/ui/UIMgr.h"
 #include "shell/config/PortConfig.h"
@@ -133,9 +135,9 @@ void RewardVideo(int adId, std::function<void(bool)> callback) {
 }
 
 std::string Clock(std::int64_t remainingMs) {
-    const std::int64_t seconds = std::max<std::int64_t>(remainingMs / 1000, 0);
-    const std::string withinHour = fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
-    return seconds < 3600 ? withinHour : fmt::format("{:02}:{}", seconds / 3600, withinHour);
+    const int seconds = static_cast<int>(std::clamp<std::int64_t>(remainingMs / 1000, 0, INT_MAX));
+    return seconds < 3600 ? TimeUtils::SecondToMinuteStr(seconds)
+                          : TimeUtils::SecondToHourStr(seconds);
 }
 
 }  // namespace velmoria::PortUIFlow
