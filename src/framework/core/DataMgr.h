@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/core/UnityAllSceneSingleton.h"
+#include "framework/text/TextData.h"
 
 namespace velmoria {
 
@@ -19,6 +20,9 @@ public:
     /// Hands the current language's file to the localization, then calls `action`, also when the
     /// file is missing.
     void ReloadJsons(std::function<void()> action);
+
+private:
+    legacy::TextData _textData;
 };
 
 }  // namespace velmoria

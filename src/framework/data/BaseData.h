@@ -31,13 +31,13 @@ public:
     void TrySyncFromCloud(DoneCallback onComplete);
     // Stops automatic uploads and voids a download in flight.
     void SuspendCloudSync();
-    void SkipCloudSync() { cloudSyncDone_ = true; }
+    void SkipCloudSync() { _cloudSyncDone = true; }
     void UploadCloudSave(ResultCallback callback);
     // Final for the run: every later save, sync and upload is refused.
     void ClearAllData(FlagCallback onComplete, bool clearCloud);
 
-    bool CloudSyncSucceeded() const { return cloudSyncDone_; }
-    bool IsClearing() const { return clearing_; }
+    bool CloudSyncSucceeded() const { return _cloudSyncDone; }
+    bool IsClearing() const { return _clearing; }
 
 protected:
     // Runs after every load or creation, and after the cloud copy has been adopted.
@@ -55,13 +55,13 @@ private:
     std::string StoreLocally(bool syncToCloud);
     bool Merge(const std::string& cloudText);
 
-    std::optional<T> data_;
-    bool cloudSyncDone_ = false;
-    bool localWasEmpty_ = false;
-    bool syncing_ = false;
-    bool clearing_ = false;
+    std::optional<T> data;
+    bool _cloudSyncDone = false;
+    bool _localWasEmpty = false;
+    bool _syncing = false;
+    bool _clearing = false;
     // A download's answer counts only while this is what it was when the download began.
-    unsigned syncGeneration_ = 0;
+    unsigned _syncGeneration = 0;
 };
 
 }  // namespace velmoria

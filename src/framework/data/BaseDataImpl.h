@@ -17,14 +17,14 @@ std::string BaseData<T>::ArchiveName() const {
 
 template <class T>
 T& BaseData<T>::GetData() {
-    if (!data_) {
+    if (!data) {
         std::optional<T> stored = ReadStored();
         const bool isNew = !stored;
-        localWasEmpty_ = isNew;
-        data_ = stored ? std::move(*stored) : CreateData();
+        _localWasEmpty = isNew;
+        data = stored ? std::move(*stored) : CreateData();
         InitData(isNew);
     }
-    return *data_;
+    return *data;
 }
 
 template <class T>
@@ -48,37 +48,37 @@ std::optional<T> BaseData<T>::ReadStored() const {
 
 template <class T>
 void BaseData<T>::SaveData(bool syncToCloud) {
-    if (clearing_) return;
+    if (_clearing) return;
     const std::string text = StoreLocally(syncToCloud);
     if (!syncToCloud) return;
-    localWasEmpty_ = false;
+    _localWasEmpty = false;
     CloudSaveManager* cloud = CloudSaveManager::Instance();
-    if (cloudSyncDone_ && cloud) cloud->SaveToCloud(ArchiveName(), text, {}, false);
+    if (_cloudSyncDone && cloud) cloud->SaveToCloud(ArchiveName(), text, {}, false);
 }
 
 template <class T>
 std::string BaseData<T>::StoreLocally(bool syncToCloud) {
-    const T& data = GetData();
+    const T& record = GetData();
     OnBeforeSave(syncToCloud);
-    std::string text = data.ToJson();
+    std::string text = record.ToJson();
     ICacheUtils::SetData(ZSaveKey(), text);
     return text;
 }
 
 template <class T>
 void BaseData<T>::TrySyncFromCloud(FlagCallback onComplete) {
-    if (syncing_ || clearing_) return Answer(onComplete, false);
+    if (_syncing || _clearing) return Answer(onComplete, false);
     GetData();
-    cloudSyncDone_ = false;
+    _cloudSyncDone = false;
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     if (!cloud) return Answer(onComplete, false);
 
-    syncing_ = true;
-    auto onAnswer = [this, alive = Ref(*this), generation = ++syncGeneration_, onComplete](
+    _syncing = true;
+    auto onAnswer = [this, alive = Ref(*this), generation = ++_syncGeneration, onComplete](
                         bool success, const std::string& text) {
-        if (!alive || generation != syncGeneration_) return Answer(onComplete, false);
-        syncing_ = false;
-        cloudSyncDone_ = false;
+        if (!alive || generation != _syncGeneration) return Answer(onComplete, false);
+        _syncing = false;
+        _cloudSyncDone = false;
         Answer(onComplete, success && Merge(text));
     };
     cloud->LoadFromCloud(ArchiveName(), std::move(onAnswer));
@@ -100,14 +100,14 @@ bool BaseData<T>::Merge(const std::string& cloudText) {
         return false;
     }
 
-    if (cloudData && ShouldUseCloudData(GetData(), *cloudData, localWasEmpty_)) {
-        data_ = std::move(cloudData);
+    if (cloudData && ShouldUseCloudData(GetData(), *cloudData, _localWasEmpty)) {
+        data = std::move(cloudData);
         ICacheUtils::SetData(ZSaveKey(), cloudText);
         InitData(false);
         OnCloudDataRestored();
-        cloudSyncDone_ = true;
+        _cloudSyncDone = true;
     } else {
-        cloudSyncDone_ = true;
+        _cloudSyncDone = true;
         SaveData(true);
     }
     return true;
@@ -115,19 +115,19 @@ bool BaseData<T>::Merge(const std::string& cloudText) {
 
 template <class T>
 void BaseData<T>::SuspendCloudSync() {
-    cloudSyncDone_ = false;
-    syncing_ = false;
-    ++syncGeneration_;
+    _cloudSyncDone = false;
+    _syncing = false;
+    ++_syncGeneration;
 }
 
 template <class T>
 void BaseData<T>::UploadCloudSave(ResultCallback callback) {
-    if (clearing_) return Answer(callback, false, "cloud_delete_in_progress");
+    if (_clearing) return Answer(callback, false, "cloud_delete_in_progress");
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     if (!cloud) return Answer(callback, false, "cloud_manager_unavailable");
 
     auto onAnswer = [this, alive = Ref(*this), callback](bool success, const std::string& message) {
-        if (alive && success) cloudSyncDone_ = true;
+        if (alive && success) _cloudSyncDone = true;
         Answer(callback, success, message);
     };
     cloud->SaveToCloud(ArchiveName(), StoreLocally(true), std::move(onAnswer), true);
@@ -136,10 +136,10 @@ void BaseData<T>::UploadCloudSave(ResultCallback callback) {
 template <class T>
 void BaseData<T>::ClearAllData(FlagCallback onComplete, bool clearCloud) {
     SuspendCloudSync();
-    clearing_ = true;
+    _clearing = true;
     ICacheUtils::ClearData(ZSaveKey());
     Store().Flush();
-    data_.reset();
+    data.reset();
 
     CloudSaveManager* cloud = CloudSaveManager::Instance();
     if (!clearCloud || !cloud) return Answer(onComplete, true);

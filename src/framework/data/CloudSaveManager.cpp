@@ -63,13 +63,13 @@ bool CloudSaveManager::CallNative(const char* className, const char* method,
 }
 
 void CloudSaveManager::RegisterCallback() {
-    if (!callbackRegistered_) callbackRegistered_ = CallNative(JavaBridge, "registerCallback", {});
+    if (!_callbackRegistered) _callbackRegistered = CallNative(JavaBridge, "registerCallback", {});
 }
 
 void CloudSaveManager::LoadFromCloud(const std::string& archiveName, ResultCallback callback) {
     const std::string account = CurrentAccount();
     const bool owedToAnother = owedLoads_ > 0 && owedLoadsAccountId_ != account;
-    if (delete_ || IsBusy() || pendingSave_ || owedToAnother) {
+    if (delete_ || IsBusy() || _pendingSave || owedToAnother) {
         Log::Warning("[CloudSave] A cloud download is already running.");
         return Answer(callback, false, "");
     }
@@ -123,9 +123,9 @@ void CloudSaveManager::DeleteCloudArchive(const std::string& archiveName, Result
     if (account.empty()) return Answer(callback, false, "not_logged_in");
     delete_ = {archiveName, account, std::move(callback), Time::Real() + DeleteTimeoutSeconds};
 
-    flushPendingSave_ = false;
+    _flushPendingSave = false;
     DropPendingSave(DeleteInProgress);
-    if (activeSave_) AnswerAll(std::exchange(activeSave_->Callbacks, {}), false, DeleteInProgress);
+    if (_activeSave) AnswerAll(std::exchange(_activeSave->Callbacks, {}), false, DeleteInProgress);
     TryDelete();
 }
 

@@ -77,7 +77,7 @@ private:
     static bool CallNative(const char* className, const char* method,
                            const NativeArguments& arguments);
     void RegisterCallback();
-    bool IsBusy() const { return activeSave_ || load_; }
+    bool IsBusy() const { return _activeSave || load_; }
 
     static bool IsReady(bool showNativeProgress);
     static void AnswerAll(const std::vector<ResultCallback>& callbacks, bool success,
@@ -93,13 +93,13 @@ private:
     void TryDelete();
     void FinishDelete(bool success, const std::string& result);
 
-    std::optional<SaveRequest> activeSave_;
-    std::optional<SaveRequest> pendingSave_;
-    bool flushPendingSave_ = false;
-    double lastSaveStartedAt_ = -999;
+    std::optional<SaveRequest> _activeSave;
+    std::optional<SaveRequest> _pendingSave;
+    bool _flushPendingSave = false;
+    double _lastSaveStartedAt = -999;
     std::optional<LoadRequest> load_;
     std::optional<DeleteRequest> delete_;
-    bool callbackRegistered_ = false;
+    bool _callbackRegistered = false;
     // Answers do not say whose archive they carry. While the native side still owes some to one
     // account, a download for another could be handed the wrong player's save.
     int owedLoads_ = 0;

@@ -17,14 +17,14 @@ void CloudSaveManager::SaveToCloud(const std::string& archiveName, const std::st
     if (!IsReady(showNativeProgress)) return Answer(callback, false, SessionNotReady);
 
     const std::string account = CurrentAccount();
-    if (pendingSave_ && pendingSave_->AccountId != account) DropPendingSave(AccountChanged);
-    if (pendingSave_ && pendingSave_->ArchiveName != archiveName) {
+    if (_pendingSave && _pendingSave->AccountId != account) DropPendingSave(AccountChanged);
+    if (_pendingSave && _pendingSave->ArchiveName != archiveName) {
         DropPendingSave("cloud_upload_replaced");
     }
-    if (!pendingSave_) pendingSave_ = SaveRequest{.ArchiveName = archiveName, .AccountId = account};
-    pendingSave_->JsonData = jsonData;
-    pendingSave_->ShowNativeProgress |= showNativeProgress;
-    if (callback) pendingSave_->Callbacks.push_back(std::move(callback));
+    if (!_pendingSave) _pendingSave = SaveRequest{.ArchiveName = archiveName, .AccountId = account};
+    _pendingSave->JsonData = jsonData;
+    _pendingSave->ShowNativeProgress |= showNativeProgress;
+    if (callback) _pendingSave->Callbacks.push_back(std::move(callback));
 
     if (showNativeProgress) {
         FlushPendingSave();
@@ -45,26 +45,26 @@ void CloudSaveManager::AnswerAll(const std::vector<ResultCallback>& callbacks, b
 }
 
 void CloudSaveManager::DropPendingSave(const std::string& error) {
-    if (const std::optional<SaveRequest> dropped = std::exchange(pendingSave_, std::nullopt)) {
+    if (const std::optional<SaveRequest> dropped = std::exchange(_pendingSave, std::nullopt)) {
         AnswerAll(dropped->Callbacks, false, error);
     }
 }
 
 // Asked again every frame, which is how the spacing runs out.
 void CloudSaveManager::SchedulePendingSave() {
-    if (!pendingSave_ || IsBusy()) return;
-    if (Time::Real() >= lastSaveStartedAt_ + SaveIntervalSeconds) StartPendingSave();
+    if (!_pendingSave || IsBusy()) return;
+    if (Time::Real() >= _lastSaveStartedAt + SaveIntervalSeconds) StartPendingSave();
 }
 
 void CloudSaveManager::FlushPendingSave() {
-    flushPendingSave_ = IsBusy();
-    if (pendingSave_ && !IsBusy()) StartPendingSave();
+    _flushPendingSave = IsBusy();
+    if (_pendingSave && !IsBusy()) StartPendingSave();
 }
 
 void CloudSaveManager::StartPendingSave() {
-    const SaveRequest& request = activeSave_.emplace(std::move(*pendingSave_));
-    pendingSave_.reset();
-    lastSaveStartedAt_ = Time::Real();
+    const SaveRequest& request = _activeSave.emplace(std::move(*_pendingSave));
+    _pendingSave.reset();
+    _lastSaveStartedAt = Time::Real();
     if (!IsReady(request.ShowNativeProgress) || request.AccountId != CurrentAccount()) {
         return CompleteSave(false, SessionNotReady);
     }
@@ -90,14 +90,14 @@ void CloudSaveManager::OnCloudSaveError(const std::string& errorInfo) {
 }
 
 void CloudSaveManager::CompleteSave(bool success, const std::string& message) {
-    const std::optional<SaveRequest> request = std::exchange(activeSave_, std::nullopt);
+    const std::optional<SaveRequest> request = std::exchange(_activeSave, std::nullopt);
     if (!request) return Log::Warning("[CloudSave] Ignored a late upload callback: {}", message);
 
     const bool own = request->AccountId == CurrentAccount();
     AnswerAll(request->Callbacks, success && own, own ? message : AccountChanged);
     if (delete_) {
         TryDelete();
-    } else if (flushPendingSave_) {
+    } else if (_flushPendingSave) {
         FlushPendingSave();
     } else {
         SchedulePendingSave();

@@ -3,13 +3,13 @@
 namespace velmoria {
 
 void UserCacheMgr::InitSaveLocalData() {
-    userData_ = std::make_unique<UserData>();
-    userData_->GetData();
+    _userData = std::make_unique<UserData>();
+    _userData->GetData();
 }
 
 UserData& UserCacheMgr::GetUserData() {
-    if (!userData_) InitSaveLocalData();
-    return *userData_;
+    if (!_userData) InitSaveLocalData();
+    return *_userData;
 }
 
 UserData& UserCacheMgr::RequireUserData() {

@@ -17,7 +17,7 @@ public:
     static UserData& RequireUserData();
 
 private:
-    std::unique_ptr<UserData> userData_;
+    std::unique_ptr<UserData> _userData;
 };
 
 // Short for UserCacheMgr::RequireUserData().

@@ -14,16 +14,16 @@ namespace velmoria {
 
 void AdsMgr::InitSdk() {
     if (Host::Current().IsAndroid()) {
-        curPlatform_ = std::make_unique<PlatformAndroid>();
+        _curPlatform = std::make_unique<PlatformAndroid>();
     } else {
-        curPlatform_ = std::make_unique<PlatformEditor>();
+        _curPlatform = std::make_unique<PlatformEditor>();
     }
     InitSdk({}, {});
 }
 
 void AdsMgr::InitSdk(const std::any& args, DoneCallback callback) {
-    if (!curPlatform_) return Answer(callback);
-    curPlatform_->InitSdk(args, std::move(callback));
+    if (!_curPlatform) return Answer(callback);
+    _curPlatform->InitSdk(args, std::move(callback));
 }
 
 bool AdsMgr::TryConsumeDailyAdQuota(const char* countKey, int limit) {
@@ -42,24 +42,24 @@ bool AdsMgr::TryConsumeDailyAdQuota(const char* countKey, int limit) {
 }
 
 void AdsMgr::DisplayBannerAd(const std::any& args, DoneCallback callback) {
-    if (!curPlatform_ || !TryConsumeDailyAdQuota(BannerDailyCountKey, BannerDailyLimit)) {
+    if (!_curPlatform || !TryConsumeDailyAdQuota(BannerDailyCountKey, BannerDailyLimit)) {
         return Answer(callback);
     }
-    curPlatform_->DisplayBannerAd(args, std::move(callback));
+    _curPlatform->DisplayBannerAd(args, std::move(callback));
 }
 
 void AdsMgr::ConcealBannerAd(const std::any& args, DoneCallback callback) {
-    if (!curPlatform_) return Answer(callback);
-    curPlatform_->ConcealBannerAd(args, std::move(callback));
+    if (!_curPlatform) return Answer(callback);
+    _curPlatform->ConcealBannerAd(args, std::move(callback));
 }
 
 // A platform answers a request once: AdHandler empties the slot with the first message.
 void AdsMgr::DisplayInterstitialAdWithResult(const std::any& args, FlagCallback callback) {
-    if (!curPlatform_ ||
+    if (!_curPlatform ||
         !TryConsumeDailyAdQuota(InterstitialDailyCountKey, InterstitialDailyLimit)) {
         return Answer(callback, false);
     }
-    curPlatform_->DisplayInterstitialAd(args, [this, callback = std::move(callback)](bool shown) {
+    _curPlatform->DisplayInterstitialAd(args, [this, callback = std::move(callback)](bool shown) {
         if (shown) TrackEvent("insert", "insertTotal");
         Answer(callback, shown);
     });
@@ -79,55 +79,55 @@ void AdsMgr::DisplayRewardVideoAd(const std::any& args, ResultCallback callback)
             ui->Toast({"暂无可用广告，请稍后再试"});
         }
     };
-    if (!curPlatform_) return onAnswer(false, "platform_unavailable");
-    curPlatform_->DisplayRewardVideoAd(args, std::move(onAnswer));
+    if (!_curPlatform) return onAnswer(false, "platform_unavailable");
+    _curPlatform->DisplayRewardVideoAd(args, std::move(onAnswer));
 }
 
 void AdsMgr::Shake() {
-    if (curPlatform_ && User().GetShake()) curPlatform_->Shake();
+    if (_curPlatform && User().GetShake()) _curPlatform->Shake();
 }
 
 void AdsMgr::TrackEvent(const std::string& eventKey, const std::string& eventName, bool onlyOnce) {
-    if (!curPlatform_) return;
+    if (!_curPlatform) return;
     if (onlyOnce) {
         const std::string marker = eventKey + "_" + eventName;
         if (Store().Text(marker) == "1") return;
         Store().SetText(marker, "1");
     }
-    curPlatform_->TrackEvent(eventKey, eventName);
+    _curPlatform->TrackEvent(eventKey, eventName);
 }
 
 void AdsMgr::ShowRateBox(int num) {
-    if (curPlatform_) curPlatform_->ShowRateBox(std::to_string(num));
+    if (_curPlatform) _curPlatform->ShowRateBox(std::to_string(num));
 }
 
 void AdsMgr::ExchangeCode(const std::string& code) {
-    if (curPlatform_) curPlatform_->ExchangeCode(code);
+    if (_curPlatform) _curPlatform->ExchangeCode(code);
 }
 
 void AdsMgr::OpenUrl(const std::string& url) {
-    if (curPlatform_) curPlatform_->OpenUrl(url);
+    if (_curPlatform) _curPlatform->OpenUrl(url);
 }
 
 void AdsMgr::ShowUserProfile(const std::string& openId) {
-    if (curPlatform_) curPlatform_->ShowUserProfile(openId);
+    if (_curPlatform) _curPlatform->ShowUserProfile(openId);
 }
 
 void AdsMgr::OpenPersonalizedAd() {
-    if (curPlatform_) curPlatform_->OpenPersonalizedAd("");
+    if (_curPlatform) _curPlatform->OpenPersonalizedAd("");
 }
 
 void AdsMgr::SetScoreList(const ScoreList& scores) {
-    if (curPlatform_) curPlatform_->SetScoreList(scores);
+    if (_curPlatform) _curPlatform->SetScoreList(scores);
 }
 
 void AdsMgr::SetScore(const std::string& key, int score) {
-    if (curPlatform_) curPlatform_->SetScore(key, score);
+    if (_curPlatform) _curPlatform->SetScore(key, score);
 }
 
 void AdsMgr::OpenRank() {
-    if (curPlatform_ && SandPlatformConfig::HasLeaderboard()) {
-        curPlatform_->OpenRank(SandPlatformConfig::TotalLeaderboardId());
+    if (_curPlatform && SandPlatformConfig::HasLeaderboard()) {
+        _curPlatform->OpenRank(SandPlatformConfig::TotalLeaderboardId());
     }
 }
 
@@ -136,8 +136,8 @@ void AdsMgr::GetRankData(TextCallback callback) {
 }
 
 void AdsMgr::GetRankData(const std::string& boardKey, TextCallback callback) {
-    if (!curPlatform_ || Trim(boardKey).empty()) return Answer(callback, "");
-    curPlatform_->GetRankData(boardKey, std::move(callback));
+    if (!_curPlatform || Trim(boardKey).empty()) return Answer(callback, "");
+    _curPlatform->GetRankData(boardKey, std::move(callback));
 }
 
 void AdsMgr::GetMyRankData(TextCallback callback) {
@@ -145,8 +145,8 @@ void AdsMgr::GetMyRankData(TextCallback callback) {
 }
 
 void AdsMgr::GetMyRankData(const std::string& boardKey, TextCallback callback) {
-    if (!curPlatform_ || Trim(boardKey).empty()) return Answer(callback, "");
-    curPlatform_->GetMyRankData(boardKey, std::move(callback));
+    if (!_curPlatform || Trim(boardKey).empty()) return Answer(callback, "");
+    _curPlatform->GetMyRankData(boardKey, std::move(callback));
 }
 
 }  // namespace velmoria

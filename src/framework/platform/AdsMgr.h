@@ -81,11 +81,11 @@ private:
     bool OnLoginSynced(const std::string& account, bool success);
     void UploadReadySave(const ResultCallback& callback);
 
-    std::unique_ptr<BasePlatform> curPlatform_;
-    std::string cloudAccountId_;
+    std::unique_ptr<BasePlatform> _curPlatform;
+    std::string _cloudAccountId;
     bool loggedIn_ = false;
-    bool loginBusy_ = false;
-    bool achievementPageBusy_ = false;
+    bool _loginBusy = false;
+    bool _achievementPageBusy = false;
 };
 
 }  // namespace velmoria

@@ -31,11 +31,11 @@ void EnsureCloudSaveManager() {
 }  // namespace
 
 std::string AdsMgr::PlatformAccountId() const {
-    return curPlatform_ ? curPlatform_->GetCloudAccountId().value_or("") : "";
+    return _curPlatform ? _curPlatform->GetCloudAccountId().value_or("") : "";
 }
 
 std::string AdsMgr::CloudAccountId() const {
-    return loggedIn_ && PlatformAccountId() == cloudAccountId_ ? cloudAccountId_ : "";
+    return loggedIn_ && PlatformAccountId() == _cloudAccountId ? _cloudAccountId : "";
 }
 
 bool AdsMgr::IsCloudSaveReady() const {
@@ -43,23 +43,23 @@ bool AdsMgr::IsCloudSaveReady() const {
 }
 
 void AdsMgr::InvalidateCloudSession() {
-    cloudAccountId_.clear();
+    _cloudAccountId.clear();
     loggedIn_ = false;
     User().SuspendCloudSync();
 }
 
 void AdsMgr::Authenticate(bool interactive, FlagCallback callback) {
-    if (loginBusy_ || !curPlatform_) return Answer(callback, false);
-    loginBusy_ = true;
+    if (_loginBusy || !_curPlatform) return Answer(callback, false);
+    _loginBusy = true;
     const FlagCallback finish = [this, callback = std::move(callback)](bool result) {
-        loginBusy_ = false;
+        _loginBusy = false;
         Answer(callback, result);
     };
     auto onAnswer = [this, finish](bool loggedIn) { OnLoginAnswered(loggedIn, finish); };
     if (interactive) {
-        curPlatform_->Login(std::move(onAnswer));
+        _curPlatform->Login(std::move(onAnswer));
     } else {
-        curPlatform_->CheckLogin(std::move(onAnswer));
+        _curPlatform->CheckLogin(std::move(onAnswer));
     }
 }
 
@@ -79,9 +79,9 @@ void AdsMgr::OnLoginAnswered(bool loggedIn, const FlagCallback& finish) {
         InvalidateCloudSession();
         return finish(false);
     }
-    if (account == cloudAccountId_ && user.CloudSyncSucceeded()) return finish(true);
+    if (account == _cloudAccountId && user.CloudSyncSucceeded()) return finish(true);
 
-    cloudAccountId_ = account;
+    _cloudAccountId = account;
     user.SuspendCloudSync();
     // Another player's save stays on this device and is never mixed with this account's archive.
     if (IsBoundToAnother(account)) return finish(true);
@@ -106,7 +106,7 @@ bool AdsMgr::OnLoginSynced(const std::string& account, bool success) {
 }
 
 void AdsMgr::UploadCloudSave(ResultCallback callback) {
-    if (!curPlatform_ || !curPlatform_->IsCloudConfigured()) {
+    if (!_curPlatform || !_curPlatform->IsCloudConfigured()) {
         return Answer(callback, false, "not_configured");
     }
     AuthenticateEitherWay([this, callback = std::move(callback)](bool loggedIn) {
@@ -118,7 +118,7 @@ void AdsMgr::UploadCloudSave(ResultCallback callback) {
 void AdsMgr::UploadReadySave(const ResultCallback& callback) {
     UserData& user = User();
     if (user.IsClearing()) return Answer(callback, false, "cloud_delete_in_progress");
-    if (IsBoundToAnother(cloudAccountId_)) return Answer(callback, false, "account_mismatch");
+    if (IsBoundToAnother(_cloudAccountId)) return Answer(callback, false, "account_mismatch");
     const std::string account = CloudAccountId();
     if (account.empty()) return Answer(callback, false, LoginFailed);
     if (!user.CloudSyncSucceeded()) return Answer(callback, false, "cloud_download_failed");
@@ -131,33 +131,33 @@ void AdsMgr::UploadReadySave(const ResultCallback& callback) {
 
 void AdsMgr::UnlockAchievement(const std::string& id, FlagCallback callback) {
     if (Trim(id).empty() || !IsCloudSaveReady()) return Answer(callback, false);
-    curPlatform_->UnlockAchievement(id, std::move(callback));
+    _curPlatform->UnlockAchievement(id, std::move(callback));
 }
 
 void AdsMgr::IncrementAchievement(const std::string& id, int delta, FlagCallback callback) {
     if (Trim(id).empty() || delta <= 0 || !IsCloudSaveReady()) return Answer(callback, false);
-    curPlatform_->IncrementAchievement(id, delta, 0, std::move(callback));
+    _curPlatform->IncrementAchievement(id, delta, 0, std::move(callback));
 }
 
 bool AdsMgr::TryGetConfirmedAchievementSteps(const std::string& id, int& steps) {
     const bool askable = !Trim(id).empty() && IsCloudSaveReady();
-    steps = askable ? curPlatform_->GetConfirmedAchievementSteps(id) : -1;
+    steps = askable ? _curPlatform->GetConfirmedAchievementSteps(id) : -1;
     return steps >= 0;
 }
 
 void AdsMgr::ShowAchievements(ResultCallback callback) {
-    if (achievementPageBusy_) return Answer(callback, false, "request_in_progress");
-    if (!curPlatform_ || !curPlatform_->IsAchievementConfigured()) {
+    if (_achievementPageBusy) return Answer(callback, false, "request_in_progress");
+    if (!_curPlatform || !_curPlatform->IsAchievementConfigured()) {
         return Answer(callback, false, "platform_not_configured");
     }
-    achievementPageBusy_ = true;
+    _achievementPageBusy = true;
     auto finish = [this, callback = std::move(callback)](bool shown, const std::string& error) {
-        achievementPageBusy_ = false;
+        _achievementPageBusy = false;
         Answer(callback, shown, error);
     };
     auto open = [this, finish](bool loggedIn) {
         if (!loggedIn || CloudAccountId().empty()) return finish(false, LoginFailed);
-        curPlatform_->ShowAchievements(finish);
+        _curPlatform->ShowAchievements(finish);
     };
     if (CloudAccountId().empty()) {
         AuthenticateEitherWay(open);

@@ -21,16 +21,16 @@ std::unique_ptr<NativeClass> FindClass(const std::string& name) {
 
 PlatformAndroid::PlatformAndroid() {
     try {
-        javaClass_ = FindClass(Settings::Current().HostClass("AdsMgr"));
+        javaClass = FindClass(Settings::Current().HostClass("AdsMgr"));
     } catch (const NativeError&) {
         Log::Warning("[Android] Legacy ad/leaderboard plugin is not installed.");
     }
 }
 
 bool PlatformAndroid::Call(const char* method, const NativeArguments& arguments) {
-    if (!javaClass_) return false;
+    if (!javaClass) return false;
     try {
-        javaClass_->Call(method, arguments);
+        javaClass->Call(method, arguments);
         return true;
     } catch (const NativeError&) {
         Log::Exception();
@@ -48,7 +48,7 @@ void PlatformAndroid::Ask(const char* method, const std::string& argument,
 }
 
 AdHandler* PlatformAndroid::Receiver() const {
-    return javaClass_ ? AdHandler::Instance() : nullptr;
+    return javaClass ? AdHandler::Instance() : nullptr;
 }
 
 void PlatformAndroid::InitSdk(const std::any&, DoneCallback callback) {
@@ -71,7 +71,7 @@ void PlatformAndroid::DisplayInterstitialAd(const std::any&, FlagCallback callba
     if (!receiver || receiver->insertCallback) return Answer(callback, false);
     receiver->insertCallback = callback;
     try {
-        javaClass_->Call("ShowInsert", {""});
+        javaClass->Call("ShowInsert", {""});
     } catch (const NativeError& error) {
         receiver->insertCallback = nullptr;
         Log::Warning("[Android] Interstitial unavailable: {}", error.what());
@@ -100,7 +100,7 @@ void PlatformAndroid::Login(FlagCallback callback) {
 
 void PlatformAndroid::SetScoreList(const ScoreList& scores) {
     try {
-        if (javaClass_) javaClass_->Call("SetScoreList", {ScoresAsJson(scores)});
+        if (javaClass) javaClass->Call("SetScoreList", {ScoresAsJson(scores)});
     } catch (const NativeError& error) {
         Log::Warning("排行榜分数提交失败: {}", error.what());
     }

@@ -40,7 +40,7 @@ public:
     void UnlockAchievement(const std::string& id, FlagCallback callback) override;
     void IncrementAchievement(const std::string& id, int delta, int confirmedBaseline,
                               FlagCallback callback) override;
-    bool IsAchievementConfigured() override { return javaClass_ != nullptr; }
+    bool IsAchievementConfigured() override { return javaClass != nullptr; }
     void ShowAchievements(ResultCallback callback) override;
 
 private:
@@ -54,7 +54,7 @@ private:
              Callback callback, const Values&... failure);
     AdHandler* Receiver() const;
 
-    std::unique_ptr<NativeClass> javaClass_;
+    std::unique_ptr<NativeClass> javaClass;
 };
 
 }  // namespace velmoria

@@ -7,31 +7,31 @@
 namespace velmoria {
 
 bool PeloraButtonScale::Interactable() const {
-    return IsActiveAndEnabled() && button_ && button_->IsInteractable();
+    return IsActiveAndEnabled() && button && button->IsInteractable();
 }
 
 void PeloraButtonScale::ZoomUp() {
-    AnimateScale(Vec2(originalScale_) * zoomScale, true);
+    AnimateScale(Vec2(originalScale) * zoomScale, true);
 }
 
 void PeloraButtonScale::ResetScale() {
-    pressed_ = false;
+    pressed = false;
     SnapToRest();
 }
 
 void PeloraButtonScale::OnPointerDown(const PointerEvent& event) {
     BindTarget();
-    if (pressed_ || !Interactable()) return;
-    if (!scaleTween_.IsActive()) originalScale_ = boundTarget_->transform.LocalScale();
-    pressed_ = true;
-    pointerId_ = event.pointerId;
+    if (pressed || !Interactable()) return;
+    if (!scaleTween.IsActive()) originalScale = boundTarget->transform.LocalScale();
+    pressed = true;
+    pointerId = event.pointerId;
     ZoomUp();
 }
 
 void PeloraButtonScale::OnPointerUp(const PointerEvent& event) {
     if (!PressedBy(event)) return;
-    pressed_ = false;
-    Interactable() ? AnimateScale(originalScale_, false) : ResetScale();
+    pressed = false;
+    Interactable() ? AnimateScale(originalScale, false) : ResetScale();
 }
 
 void PeloraButtonScale::OnPointerEnter(const PointerEvent& event) {
@@ -50,10 +50,10 @@ void PeloraButtonScale::ReadFields(Fields& fields) {
 
 void PeloraButtonScale::LateUpdate() {
     BindTarget();
-    const bool busy = pressed_ || scaleTween_.IsActive();
+    const bool busy = pressed || scaleTween.IsActive();
     if (Interactable()) {
         // Between presses the scale is for other code to set.
-        if (!busy) originalScale_ = boundTarget_->transform.LocalScale();
+        if (!busy) originalScale = boundTarget->transform.LocalScale();
     } else if (busy) {
         ResetScale();
     }
@@ -61,32 +61,32 @@ void PeloraButtonScale::LateUpdate() {
 
 void PeloraButtonScale::BindTarget() {
     // A screen may add the button only when it binds the click.
-    if (!button_) button_ = GetNode().Get<Button>();
+    if (!button) button = GetNode().Get<Button>();
     Node& wanted = target ? *target : GetNode();
-    if (boundTarget_ == &wanted) return;
+    if (boundTarget == &wanted) return;
     ResetScale();
-    boundTarget_ = wanted;
-    originalScale_ = wanted.transform.LocalScale();
+    boundTarget = wanted;
+    originalScale = wanted.transform.LocalScale();
 }
 
 bool PeloraButtonScale::PressedBy(const PointerEvent& event) const {
-    return pressed_ && pointerId_ == event.pointerId;
+    return pressed && pointerId == event.pointerId;
 }
 
 void PeloraButtonScale::AnimateScale(Vec2 destination, bool fromOriginal) {
-    fromOriginal ? SnapToRest() : scaleTween_.Kill();
-    if (!boundTarget_) return;
-    const Vec3 scale(destination, boundTarget_->transform.LocalScale().z);
+    fromOriginal ? SnapToRest() : scaleTween.Kill();
+    if (!boundTarget) return;
+    const Vec3 scale(destination, boundTarget->transform.LocalScale().z);
     if (duration <= 0) {
-        boundTarget_->transform.SetLocalScale(scale);
+        boundTarget->transform.SetLocalScale(scale);
     } else {
-        scaleTween_ = Tweens::Scale(*boundTarget_, scale, duration).SetEase(Ease::Linear);
+        scaleTween = Tweens::Scale(*boundTarget, scale, duration).SetEase(Ease::Linear);
     }
 }
 
 void PeloraButtonScale::SnapToRest() {
-    scaleTween_.Kill();
-    if (boundTarget_) boundTarget_->transform.SetLocalScale(originalScale_);
+    scaleTween.Kill();
+    if (boundTarget) boundTarget->transform.SetLocalScale(originalScale);
 }
 
 }  // namespace velmoria

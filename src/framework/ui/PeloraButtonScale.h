@@ -32,7 +32,7 @@ protected:
     void OnEnable() override { BindTarget(); }
     void LateUpdate() override;
     void OnDisable() override { ResetScale(); }
-    void OnDestroy() override { scaleTween_.Kill(); }
+    void OnDestroy() override { scaleTween.Kill(); }
 
 private:
     void BindTarget();
@@ -40,12 +40,12 @@ private:
     void AnimateScale(Vec2 destination, bool fromOriginal);
     void SnapToRest();
 
-    Ref<Button> button_;
-    Ref<Node> boundTarget_;
-    Vec3 originalScale_{1};
-    Tween scaleTween_;
-    bool pressed_ = false;
-    int pointerId_ = 0;
+    Ref<Button> button;
+    Ref<Node> boundTarget;
+    Vec3 originalScale{1};
+    Tween scaleTween;
+    bool pressed = false;
+    int pointerId = 0;
 };
 
 }  // namespace velmoria

@@ -16,16 +16,16 @@ int DivideUp(int count, int by) {
 }  // namespace
 
 void PeloraLayout::Apply() {
-    if (applying_ || layoutType == Type::None) return;
+    if (applying || layoutType == Type::None) return;
     children_.clear();
     for (Node& child : GetNode().Children()) {
         if (child.ActiveSelf()) children_.push_back(&child);
     }
     if (children_.empty()) return;
 
-    applying_ = true;
+    applying = true;
     layoutType == Type::Grid ? ArrangeGrid() : ArrangeLine(layoutType == Type::Row ? X : Y);
-    applying_ = false;
+    applying = false;
 }
 
 void PeloraLayout::ArrangeLine(int axis) {

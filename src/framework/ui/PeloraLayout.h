@@ -53,7 +53,7 @@ private:
     /// Whether the children follow one another towards the lower coordinates.
     bool RunsBackwards(int axis) const;
 
-    bool applying_ = false;
+    bool applying = false;
     /// Of the current arrangement; a member only to keep its memory.
     std::vector<Node*> children_;
 };

@@ -36,21 +36,21 @@ void AlignAlong(Node& node, int axis, const Alignment& alignment) {
 
 void PeloraWidget::Apply() {
     Node& node = GetNode();
-    if (applying_ || !node.Parent()) return;
+    if (applying || !node.Parent()) return;
     const auto distance = [this](Align flag, float value, bool absolute, float parentLength) {
         return alignFlags & flag ? std::optional(absolute ? value : value * parentLength)
                                  : std::nullopt;
     };
     const Vec2 parent = node.Parent()->rect.Size();
 
-    applying_ = true;
+    applying = true;
     AlignAlong(node, 0,
                {distance(Left, left, absLeft, parent.x), distance(Right, right, absRight, parent.x),
                 distance(HorizontalCenter, horizontalCenter, absHorizontalCenter, parent.x)});
     AlignAlong(node, 1,
                {distance(Bottom, bottom, absBottom, parent.y), distance(Top, top, absTop, parent.y),
                 distance(VerticalCenter, verticalCenter, absVerticalCenter, parent.y)});
-    applying_ = false;
+    applying = false;
 }
 
 void PeloraWidget::OnRectChanged() {

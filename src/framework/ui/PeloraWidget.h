@@ -41,7 +41,7 @@ protected:
     void LateUpdate() override { Apply(); }
 
 private:
-    bool applying_ = false;
+    bool applying = false;
 };
 
 }  // namespace velmoria

@@ -26,16 +26,6 @@ struct GiftItem {
     int number = 0;
 };
 
-/// One text in every language.
-struct TextCfg {
-    int textId = 0;
-    std::string en, zh, ja, tw, ko, th, vi, id, hi;
-};
-
-struct TextData {
-    std::vector<legacy::TextCfg> TextCfg;
-};
-
 /// The setting of one analytics event.
 struct TrackEventConf {
     std::string eventKey;

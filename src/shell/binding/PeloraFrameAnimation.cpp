@@ -6,21 +6,21 @@ namespace velmoria {
 
 void PeloraFrameAnimation::Play(float duration, bool repeat) {
     if (Frames.empty()) return;
-    index_ = 0;
-    loop_ = repeat;
-    tick_ = 0;
-    playing_ = true;
-    interval_ = duration / static_cast<float>(Frames.size());
+    index = 0;
+    loop = repeat;
+    tick = 0;
+    playing = true;
+    interval = duration / static_cast<float>(Frames.size());
     Switch(0);
 }
 
 void PeloraFrameAnimation::Stop() {
-    playing_ = false;
+    playing = false;
     Switch(0);
 }
 
 void PeloraFrameAnimation::ResetFrames() {
-    playing_ = false;
+    playing = false;
     Switch(-1);
 }
 
@@ -31,13 +31,13 @@ void PeloraFrameAnimation::Switch(int target) {
 }
 
 void PeloraFrameAnimation::Update() {
-    if (!playing_ || Frames.empty()) return;
-    tick_ += Time::Delta();
-    if (tick_ <= interval_) return;
-    ++index_;
-    tick_ -= interval_;
-    playing_ = loop_ || index_ <= Frames.size();
-    if (playing_) Switch(static_cast<int>(index_ % Frames.size()));
+    if (!playing || Frames.empty()) return;
+    tick += Time::Delta();
+    if (tick <= interval) return;
+    ++index;
+    tick -= interval;
+    playing = loop || index <= Frames.size();
+    if (playing) Switch(static_cast<int>(index % Frames.size()));
 }
 
 }  // namespace velmoria

@@ -24,11 +24,11 @@ protected:
     void Update() override;
 
 private:
-    bool playing_ = false;
-    bool loop_ = false;
-    std::size_t index_ = 0;
-    float interval_ = 0;
-    float tick_ = 0;
+    bool playing = false;
+    bool loop = false;
+    std::size_t index = 0;
+    float interval = 0;
+    float tick = 0;
 };
 
 }  // namespace velmoria

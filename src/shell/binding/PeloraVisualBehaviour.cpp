@@ -58,7 +58,7 @@ void PeloraVisualBehaviour::Start() {
 }
 
 void PeloraVisualBehaviour::OnDestroy() {
-    for (const Tween& tween : tweens_) tween.Kill();
+    for (const Tween& tween : tweens) tween.Kill();
 }
 
 void PeloraVisualBehaviour::Apply(const Json& record, PeloraNodeBinding& binding,
@@ -68,7 +68,7 @@ void PeloraVisualBehaviour::Apply(const Json& record, PeloraNodeBinding& binding
     if (!node.GetOrAdd<PeloraVisualApplied>().Classes.insert(className).second) return;
 
     if (className == "FloatAnim") {
-        tweens_.push_back(FloatUpAndDown(node, record));
+        tweens.push_back(FloatUpAndDown(node, record));
     } else if (className == "BAnimTimeScaleRandom") {
         if (auto* clips = node.Get<Animation>()) clips->AddSpeed(RandomSpeedOffset(record));
     } else if (className == "BSpineTimeScaleRandom") {

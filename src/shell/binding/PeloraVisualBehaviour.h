@@ -22,7 +22,7 @@ private:
     void Apply(const Json& record, PeloraNodeBinding& binding,
                std::span<PeloraNodeBinding* const> bindings);
 
-    std::vector<Tween> tweens_;
+    std::vector<Tween> tweens;
 };
 
 }  // namespace velmoria

@@ -25,12 +25,12 @@ void PortSpriteBinding::Set(const Ref<Node>& target, std::string address) {
 }
 
 Task<> PortSpriteBinding::SetSprite(std::string address) {
-    if (address == currentAddress_) co_return;
-    currentAddress_ = address;
+    if (address == currentAddress) co_return;
+    currentAddress = address;
     try {
         AssetHandle<Sprite> sprite = co_await Assets::Load<Sprite>(PreferGenerated(address));
-        if (currentAddress_ == address) GetNode().GetOrAdd<Image>().SetSprite(*sprite);
-        handles_.push_back(std::move(sprite));
+        if (currentAddress == address) GetNode().GetOrAdd<Image>().SetSprite(*sprite);
+        handles.push_back(std::move(sprite));
     } catch (const std::exception&) {
         Log::Exception();
     }

@@ -21,8 +21,8 @@ public:
     Task<> SetSprite(std::string address);
 
 private:
-    std::vector<AssetHandle<Sprite>> handles_;
-    std::string currentAddress_;
+    std::vector<AssetHandle<Sprite>> handles;
+    std::string currentAddress;
 };
 
 }  // namespace velmoria

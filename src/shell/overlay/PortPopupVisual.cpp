@@ -35,15 +35,15 @@ void PortPopupVisual::Prepare(std::function<void()> shown) {
 }
 
 void PortPopupVisual::Hide(std::function<void()> done) {
-    if (!content || !hideAnimation_ || animationType_ == Animation::None) {
+    if (!content || !hideAnimation || animationType == Animation::None) {
         if (done) done();
         return;
     }
     StopTweens();
     backdrop->SetColor(Color::Clear);
-    Tween closing = animationType_ == Animation::Fade
-                        ? Tweens::Fade(content->GetOrAdd<CanvasGroup>(), 0, closeTime_)
-                        : ScaleEvenly(*content, 0, closeTime_);
+    Tween closing = animationType == Animation::Fade
+                        ? Tweens::Fade(content->GetOrAdd<CanvasGroup>(), 0, closeTime)
+                        : ScaleEvenly(*content, 0, closeTime);
     closing.SetUnscaled().SetLink(GetNode()).OnComplete(std::move(done));
 }
 
@@ -54,10 +54,10 @@ PortPopupVisual::Backdrop PortPopupVisual::ReadSettings() {
         if (!binding) continue;
         for (const Json& record : binding->Records()) {
             if (!record.Find("animType") && !record.Find("bgColor")) continue;
-            animationType_ =
+            animationType =
                 Animation{record["animType"].AsInt(static_cast<int>(Animation::Spring))};
-            hideAnimation_ = record["hideAnim"].AsBool(true);
-            closeTime_ = record["closeTime"].AsFloat(DefaultCloseTime);
+            hideAnimation = record["hideAnim"].AsBool(true);
+            closeTime = record["closeTime"].AsFloat(DefaultCloseTime);
             settings.blocksInput = record["blockInput"].AsBool(true);
             if (const Json& color = record["bgColor"]; color.IsObject()) {
                 settings.color = Color{color["r"].AsFloat(), color["g"].AsFloat(),
@@ -88,7 +88,7 @@ void PortPopupVisual::StopTweens() {
 
 void PortPopupVisual::Open(std::function<void()> shown) {
     Tween opening;
-    switch (animationType_) {
+    switch (animationType) {
         case Animation::Spring:
             content->transform.SetLocalScale(Speck);
             opening = Tweens::Scale(*content, 1, SpringSeconds).SetEase(Ease::OutBack);

@@ -41,9 +41,9 @@ private:
     void StopTweens();
     void Open(std::function<void()> shown);
 
-    Animation animationType_ = Animation::Spring;
-    bool hideAnimation_ = true;
-    float closeTime_ = DefaultCloseTime;
+    Animation animationType = Animation::Spring;
+    bool hideAnimation = true;
+    float closeTime = DefaultCloseTime;
 };
 
 }  // namespace velmoria
