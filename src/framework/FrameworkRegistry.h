@@ -1,8 +1,8 @@
+// Makes the framework's components known to templates.
 #pragma once
 
 namespace velmoria {
 
-/// Makes the framework's components known to templates.
 void RegisterFramework();
 
 }  // namespace velmoria

@@ -1,8 +1,8 @@
+// Makes the shell's components known to templates.
 #pragma once
 
 namespace velmoria {
 
-/// Makes the shell's components known to templates.
 void RegisterShell();
 
 }  // namespace velmoria

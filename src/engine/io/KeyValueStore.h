@@ -1,3 +1,8 @@
+// Texts, integers and floats by key, kept in an SQLite file. Reads and writes work on memory;
+// Flush puts every change on the disk in one durable transaction, so a crash leaves all or none.
+//
+// A file that is no database is renamed and kept. A file that merely cannot be read right now
+// (locked, no permission) is never written in this run: what the run knows could only erase it.
 #pragma once
 
 #include <filesystem>
@@ -13,19 +18,14 @@ struct sqlite3;
 
 namespace velmoria {
 
-// Texts, integers and floats by key, kept in an SQLite file. Reads and writes work on memory;
-// Flush puts every change on the disk in one durable transaction, so a crash leaves all or none.
-//
-// A file that is no database is renamed and kept. A file that merely cannot be read right now
-// (locked, no permission) is never written in this run: what the run knows could only erase it.
 class KeyValueStore {
 public:
     explicit KeyValueStore(std::filesystem::path file);
-    ~KeyValueStore();  // flushes
+    ~KeyValueStore();  ///< flushes
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // Empty when the key is absent or holds another type.
+    /// Empty when the key is absent or holds another type.
     std::optional<std::string> Text(std::string_view key) const;
     std::optional<int> Int(std::string_view key) const;
     std::optional<float> Float(std::string_view key) const;
@@ -36,7 +36,7 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void Delete(std::string_view key);
 
-    // A failure is logged and leaves the file as it was; the next flush writes the changes too.
+    /// A failure is logged and leaves the file as it was; the next flush writes the changes too.
     bool Flush();
 
 private:

@@ -1,3 +1,4 @@
+// Values that several parts of the game share. They last for one run.
 #pragma once
 
 #include <map>
@@ -5,11 +6,10 @@
 
 namespace velmoria {
 
-// Values that several parts of the game share. They last for one run.
 struct Constants {
     static Constants& Current();
 
-    // The password of the language files, from the settings.
+    /// The password of the language files, from the settings.
     static const std::string& salt();
 
     int heartNum = 5;
@@ -23,8 +23,8 @@ struct Constants {
     bool IsDayChallenge = false;
     int ChallengeLevel = 1;
     bool GuessSong = true;
-    int defeatAdCount = 0;    // 1 once the first failure's interstitial has been asked for
-    bool lauderMusic = true;  // music at full volume
+    int defeatAdCount = 0;    ///< 1 once the first failure's interstitial has been asked for
+    bool lauderMusic = true;  ///< music at full volume
     int useSkillCount = 0;
     bool isNewuser = false;
     bool canShowHint = false;

@@ -1,3 +1,9 @@
+// Owns one persistent record: it is written whole to the key-value store on every change and
+// mirrored to a cloud archive of the same name. Nothing is uploaded by itself until a sync has
+// settled which copy wins, so an archive is never overwritten unseen.
+//
+// T provides `ToJson()` and a static `FromJson(text)`. A derived record's source file includes
+// BaseDataImpl.h and instantiates the template.
 #pragma once
 
 #include <optional>
@@ -8,12 +14,6 @@
 
 namespace velmoria {
 
-// Owns one persistent record: it is written whole to the key-value store on every change and
-// mirrored to a cloud archive of the same name. Nothing is uploaded by itself until a sync has
-// settled which copy wins, so an archive is never overwritten unseen.
-//
-// T provides `ToJson()` and a static `FromJson(text)`. A derived record's source file includes
-// BaseDataImpl.h and instantiates the template.
 template <class T>
 class BaseData : public Object {
 public:
@@ -21,26 +21,26 @@ public:
     virtual void SetZSaveKey(const std::string& key) = 0;
     std::string ArchiveName() const;
 
-    // Loads or creates the record on first use. A stored text that cannot be read is kept under
-    // the key "<save key>.unreadable.<n>", and the store then counts as empty.
+    /// Loads or creates the record on first use. A stored text that cannot be read is kept under
+    /// the key "<save key>.unreadable.<n>", and the store then counts as empty.
     T& GetData();
     void SaveData(bool syncToCloud);
 
-    // Downloads the archive and keeps whichever copy ShouldUseCloudData picks.
+    /// Downloads the archive and keeps whichever copy ShouldUseCloudData picks.
     void TrySyncFromCloud(FlagCallback onComplete);
     void TrySyncFromCloud(DoneCallback onComplete);
-    // Stops automatic uploads and voids a download in flight.
+    /// Stops automatic uploads and voids a download in flight.
     void SuspendCloudSync();
     void SkipCloudSync() { _cloudSyncDone = true; }
     void UploadCloudSave(ResultCallback callback);
-    // Final for the run: every later save, sync and upload is refused.
+    /// Final for the run: every later save, sync and upload is refused.
     void ClearAllData(FlagCallback onComplete, bool clearCloud);
 
     bool CloudSyncSucceeded() const { return _cloudSyncDone; }
     bool IsClearing() const { return _clearing; }
 
 protected:
-    // Runs after every load or creation, and after the cloud copy has been adopted.
+    /// Runs after every load or creation, and after the cloud copy has been adopted.
     virtual void InitData(bool /*isNew*/) {}
     virtual void OnBeforeSave(bool /*syncToCloud*/) {}
     virtual void OnCloudDataRestored() {}
@@ -60,7 +60,7 @@ private:
     bool _localWasEmpty = false;
     bool _syncing = false;
     bool _clearing = false;
-    // A download's answer counts only while this is what it was when the download began.
+    /// A download's answer counts only while this is what it was when the download began.
     unsigned _syncGeneration = 0;
 };
 

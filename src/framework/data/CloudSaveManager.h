@@ -1,3 +1,6 @@
+// Carries archive texts to and from the host application's cloud service, one request at a time.
+// It spaces automatic uploads, times out downloads and deletes, and drops every result that
+// belongs to another account than the one now signed in. Its waits run on real time.
 #pragma once
 
 #include <optional>
@@ -10,9 +13,6 @@
 
 namespace velmoria {
 
-// Carries archive texts to and from the host application's cloud service, one request at a time.
-// It spaces automatic uploads, times out downloads and deletes, and drops every result that
-// belongs to another account than the one now signed in. Its waits run on real time.
 class CloudSaveManager : public Component {
 public:
     static constexpr const char* NodeName = "CloudSaveManager";
@@ -22,11 +22,11 @@ public:
 
     static CloudSaveManager* Instance();
 
-    // One upload runs and one waits; a later text replaces the waiting one. An upload with native
-    // progress is the player's own and does not wait for the spacing.
+    /// One upload runs and one waits; a later text replaces the waiting one. An upload with native
+    /// progress is the player's own and does not wait for the spacing.
     void SaveToCloud(const std::string& archiveName, const std::string& jsonData,
                      ResultCallback callback, bool showNativeProgress);
-    // Success with an empty text means that there is no archive.
+    /// Success with an empty text means that there is no archive.
     void LoadFromCloud(const std::string& archiveName, ResultCallback callback);
     void LoadFromCloud(const std::string& archiveName, TextCallback callback);
     void DeleteCloudArchive(const std::string& archiveName, ResultCallback callback);
@@ -100,8 +100,8 @@ private:
     std::optional<LoadRequest> load_;
     std::optional<DeleteRequest> delete_;
     bool _callbackRegistered = false;
-    // Answers do not say whose archive they carry. While the native side still owes some to one
-    // account, a download for another could be handed the wrong player's save.
+    /// Answers do not say whose archive they carry. While the native side still owes some to one
+    /// account, a download for another could be handed the wrong player's save.
     int owedLoads_ = 0;
     std::string owedLoadsAccountId_;
 };

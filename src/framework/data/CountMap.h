@@ -1,3 +1,4 @@
+// Counters by name, in the order they were first set, which is the order the save lists them in.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 
 namespace velmoria {
 
-// Counters by name, in the order they were first set, which is the order the save lists them in.
 class CountMap {
 public:
     using Entry = std::pair<std::string, int>;
@@ -18,13 +18,13 @@ public:
     CountMap(std::initializer_list<Entry> entries) : entries_(entries) {}
 
     bool Contains(std::string_view key) const { return Find(key) != entries_.end(); }
-    // 0 when absent.
+    /// 0 when absent.
     int Get(std::string_view key) const {
         const auto entry = Find(key);
         return entry == entries_.end() ? 0 : entry->second;
     }
     void Set(std::string_view key, int value);
-    // Saturates.
+    /// Saturates.
     void Add(std::string_view key, int amount);
     void Clear() { entries_.clear(); }
 

@@ -1,3 +1,4 @@
+// Static access to the key-value store. Every write reaches the disk before it returns.
 #pragma once
 
 #include <optional>
@@ -6,7 +7,6 @@
 
 namespace velmoria {
 
-// Static access to the key-value store. Every write reaches the disk before it returns.
 class ICacheUtils {
 public:
     static void SetData(std::string_view key, std::string data);
@@ -14,11 +14,11 @@ public:
     static void SetData(std::string_view key, float data);
 
     static std::optional<std::string> GetData(std::string_view key);
-    // -1 when the key is absent.
+    /// -1 when the key is absent.
     static int GetDataInt(std::string_view key);
     static float GetDataFloat(std::string_view key);
 
-    // Does not flush.
+    /// Does not flush.
     static void ClearData(std::string_view key);
 };
 

@@ -1,3 +1,4 @@
+// Owns the player's save for the whole run.
 #pragma once
 
 #include <memory>
@@ -7,20 +8,19 @@
 
 namespace velmoria {
 
-// Owns the player's save for the whole run.
 class UserCacheMgr : public UnityAllSceneSingletonVisible<UserCacheMgr> {
 public:
-    // Reads the save from the store, replacing any UserData made earlier.
+    /// Reads the save from the store, replacing any UserData made earlier.
     void InitSaveLocalData();
     UserData& GetUserData();
-    // Also creates the manager when there is none.
+    /// Also creates the manager when there is none.
     static UserData& RequireUserData();
 
 private:
     std::unique_ptr<UserData> _userData;
 };
 
-// Short for UserCacheMgr::RequireUserData().
+/// Short for UserCacheMgr::RequireUserData().
 inline UserData& User() {
     return UserCacheMgr::RequireUserData();
 }

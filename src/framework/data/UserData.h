@@ -1,3 +1,5 @@
+// The one door to the player's save. Every change is on the disk before it returns: settings are
+// saved locally, progress also for the cloud. Sums saturate.
 #pragma once
 
 #include <cstdint>
@@ -11,24 +13,22 @@
 
 namespace velmoria {
 
-// The item ids of shop rows and reward texts.
+/// The item ids of shop rows and reward texts.
 struct SandItemId {
     static constexpr int Stamina = 2001;
-    static constexpr int UnlimitedStamina = 3001;  // in seconds
+    static constexpr int UnlimitedStamina = 3001;  ///< in seconds
     static constexpr int Remove = 4001;
     static constexpr int Refresh = 4002;
     static constexpr int Magnet = 4003;
     static constexpr int Gold = 5001;
-    static constexpr int DoubleGold = 6001;  // in seconds
+    static constexpr int DoubleGold = 6001;  ///< in seconds
 };
 
 extern template class BaseData<UserRunData>;
 
-// The one door to the player's save. Every change is on the disk before it returns: settings are
-// saved locally, progress also for the cloud. Sums saturate.
 class UserData final : public BaseData<UserRunData> {
 public:
-    // After every SaveSand, and when the cloud copy has replaced the record.
+    /// After every SaveSand, and when the cloud copy has replaced the record.
     Event<> SandChanged;
 
     std::string ZSaveKey() const override { return "UserData"; }
@@ -51,35 +51,35 @@ public:
     int AddLevel(int val) { return AddForCloud(&UserRunData::level, val); }
     int PassLevelNum();
 
-    // The live sand record: change its fields, then call SaveSand. Fetch it anew for every use
-    // and copy a list before waiting, because the cloud copy may replace the record.
+    /// The live sand record: change its fields, then call SaveSand. Fetch it anew for every use
+    /// and copy a list before waiting, because the cloud copy may replace the record.
     SandUserRunData& Sand() { return GetData().sand; }
     void SaveSand(bool cloud);
     void NotifySandDataRestored();
-    // UTC Unix milliseconds: the time base of stamina, boosts and the save's stamp.
+    /// UTC Unix milliseconds: the time base of stamina, boosts and the save's stamp.
     static std::int64_t SandNow();
 
     int Gold() { return Sand().gold; }
-    void SetGold(int value);  // at least 0
+    void SetGold(int value);  ///< at least 0
     int Star() { return Sand().star; }
-    void SetStar(int value);  // at least 0
+    void SetStar(int value);  ///< at least 0
     int GetProps(std::string_view type) { return Sand().props.Get(type); }
-    void AddProps(std::string_view type, int count);  // a negative count takes away, down to 0
+    void AddProps(std::string_view type, int count);  ///< a negative count takes away, down to 0
     int GetSandRecord(std::string_view key) { return Sand().guideRecord.Get(key); }
     void AddSandRecord(std::string_view key);
     bool HasCollect(int id);
     void AddCollect(int id);
     bool IsUnlimitedStamina() { return SandNow() < Sand().unlimitedStaminaEndTime; }
     bool IsDoubleGold() { return SandNow() < Sand().doubleGoldEndTime; }
-    // Starts regeneration when the value drops below the maximum and stops it at the maximum.
+    /// Starts regeneration when the value drops below the maximum and stops it at the maximum.
     void SetStamina(int value, int maximum);
-    // Grants the points regenerated since the running interval began.
+    /// Grants the points regenerated since the running interval began.
     void RefreshStamina(int maximum, int recoverSeconds);
     void CompleteSandLevel(int nextId, int collectId, int rewardGold, bool refundStamina,
                            int staminaMax);
-    // Grants a SandItemId; any other id only saves.
+    /// Grants a SandItemId; any other id only saves.
     void AddSandItem(int itemId, int count, int staminaMax);
-    // The same without saving, for a caller that saves several changes as one. Not for stamina.
+    /// The same without saving, for a caller that saves several changes as one. Not for stamina.
     void GrantSandItem(int itemId, int count);
 
     // Fields from the game's earlier versions.
@@ -108,7 +108,7 @@ public:
     void SetHighestCombo(int val) { SetLocally(&UserRunData::highestCombo, val); }
     bool GetPassRecord(int level);
     void SetPassRecord(int level);
-    static int GetRandomNumber();  // 0 or 1
+    static int GetRandomNumber();  ///< 0 or 1
     void RestoreFromCloud(const std::optional<UserRunData>& cloudData);
 
 protected:

@@ -1,3 +1,4 @@
+// The player's whole save. The field names are the stored keys, so they keep their spelling.
 #pragma once
 
 #include <cstdint>
@@ -10,14 +11,13 @@
 
 namespace velmoria {
 
-// The player's whole save. The field names are the stored keys, so they keep their spelling.
 struct UserRunData {
     static constexpr const char* DefaultVersion = "1.2.6";
 
     SandUserRunData sand;
-    std::string sandCloudAccountId;                // the account this save is bound to
-    std::int64_t sandSavedAtUnixMilliseconds = 0;  // the last save for the cloud
-    int level = 1;                                 // levels passed, plus one
+    std::string sandCloudAccountId;                ///< the account this save is bound to
+    std::int64_t sandSavedAtUnixMilliseconds = 0;  ///< the last save for the cloud
+    int level = 1;                                 ///< levels passed, plus one
     bool sfx = true;
     bool music = true;
     bool shake = true;
@@ -25,13 +25,13 @@ struct UserRunData {
     int language = 0;
     int guideStep = 1;
     int theme = 1;
-    int abType = 0;  // the player's analytics group
+    int abType = 0;  ///< the player's analytics group
     int ereaser = 0;
     int magic = 0;
     int light = 0;
     int songIndex = -2;
     int everyDay = 0;
-    std::string last_date;  // the last day on which the record was loaded
+    std::string last_date;  ///< the last day on which the record was loaded
     int clickType = 0;
     int challengeCount = 0;
     int heartNum = 5;
@@ -39,10 +39,11 @@ struct UserRunData {
     std::string version = DefaultVersion;
     CountMap passRecord;
 
-    // One compact object with the keys in the order above.
+    /// One compact object with the keys in the order above.
     std::string ToJson() const;
-    // A missing key keeps its default, an unknown one is ignored, and a null text, list or map is
-    // empty. Blank text and "null" hold no record; broken JSON or a value of the wrong type throws.
+    /// A missing key keeps its default, an unknown one is ignored, and a null text, list or map is
+    /// empty. Blank text and "null" hold no record; broken JSON or a value of the wrong type
+    /// throws.
     static std::optional<UserRunData> FromJson(std::string_view text);
 
     bool operator==(const UserRunData&) const = default;

@@ -1,3 +1,6 @@
+// Receives the native side's answers; each completes the callback stored before the request.
+// When it wakes, its node takes the receiver name of the settings and outlives scene loads, so it
+// needs a node of its own. Exactly "true" means success.
 #pragma once
 
 #include <string>
@@ -7,15 +10,12 @@
 
 namespace velmoria {
 
-// Receives the native side's answers; each completes the callback stored before the request.
-// When it wakes, its node takes the receiver name of the settings and outlives scene loads, so it
-// needs a node of its own. Exactly "true" means success.
 class AdHandler : public Component {
 public:
     static AdHandler* Instance();
 
     // One waiting request each: the answer empties the slot.
-    ResultCallback callback;  // the rewarded video's
+    ResultCallback callback;  ///< the rewarded video's
     FlagCallback CheckLoginCallback;
     FlagCallback LoginCallback;
     FlagCallback insertCallback;

@@ -1,3 +1,6 @@
+// The game's one entry to the platform's services: ads with their daily caps, analytics,
+// vibration, login with the save's binding to a cloud account, leaderboards and achievements.
+// Before InitSdk there is no platform, and every request fails through its callback.
 #pragma once
 
 #include <any>
@@ -10,9 +13,6 @@
 
 namespace velmoria {
 
-// The game's one entry to the platform's services: ads with their daily caps, analytics,
-// vibration, login with the save's binding to a cloud account, leaderboards and achievements.
-// Before InitSdk there is no platform, and every request fails through its callback.
 class AdsMgr : public Singleton<AdsMgr> {
 public:
     static constexpr int InterstitialDailyLimit = 10;
@@ -21,10 +21,10 @@ public:
     static constexpr const char* InterstitialDailyCountKey = "AdsMgr.InterstitialDailyCount";
     static constexpr const char* BannerDailyCountKey = "AdsMgr.BannerDailyCount";
 
-    // After a login's sync has succeeded.
+    /// After a login's sync has succeeded.
     Event<> CloudSaveReady;
 
-    // Chooses the platform object and starts it.
+    /// Chooses the platform object and starts it.
     void InitSdk();
     void InitSdk(const std::any& args, DoneCallback callback);
 
@@ -32,35 +32,35 @@ public:
     void ConcealBannerAd(const std::any& args = {}, DoneCallback callback = {});
     void DisplayInterstitialAdWithResult(const std::any& args, FlagCallback callback);
     void DisplayInterstitialAd(const std::any& args = {}, DoneCallback callback = {});
-    // A failure also opens a toast.
+    /// A failure also opens a toast.
     void DisplayRewardVideoAd(const std::any& args, ResultCallback callback);
 
-    // Obeys the player's vibration switch.
+    /// Obeys the player's vibration switch.
     void Shake();
     void TrackEvent(const std::string& eventKey, const std::string& eventName,
                     bool onlyOnce = false);
     void ShowRateBox(int num);
-    void ExchangeCode(const std::string& code);  // answered to AdHandler::exchangeCallback
+    void ExchangeCode(const std::string& code);  ///< answered to AdHandler::exchangeCallback
     void OpenUrl(const std::string& url);
     void ShowUserProfile(const std::string& openId);
     void OpenPersonalizedAd();
 
-    // Silent and interactive. The answer comes once the save has been merged with the account's
-    // archive; it is true also when that failed or the save belongs to another account.
+    /// Silent and interactive. The answer comes once the save has been merged with the account's
+    /// archive; it is true also when that failed or the save belongs to another account.
     void CheckLogin(FlagCallback callback) { Authenticate(false, std::move(callback)); }
     void Login(FlagCallback callback) { Authenticate(true, std::move(callback)); }
-    // The player's own upload, logging in first where needed. A failure comes with its code.
+    /// The player's own upload, logging in first where needed. A failure comes with its code.
     void UploadCloudSave(ResultCallback callback);
     void InvalidateCloudSession();
     bool IsLoggedIn() const { return loggedIn_; }
-    // Empty unless the platform still reports the account that logged in.
+    /// Empty unless the platform still reports the account that logged in.
     std::string CloudAccountId() const;
     bool IsCloudSaveReady() const;
 
     void SetScoreList(const ScoreList& scores);
     void SetScore(const std::string& key, int score);
     void OpenRank();
-    // The raw reply, empty when there is none. Without a key, of the total leaderboard.
+    /// The raw reply, empty when there is none. Without a key, of the total leaderboard.
     void GetRankData(TextCallback callback);
     void GetRankData(const std::string& boardKey, TextCallback callback);
     void GetMyRankData(TextCallback callback);

@@ -1,3 +1,5 @@
+// What the game asks of the platform it runs on. AdsMgr is its only caller. `args` is passed
+// through and never looked at; a leaderboard that cannot answer gives an empty text.
 #pragma once
 
 #include <any>
@@ -9,18 +11,16 @@
 
 namespace velmoria {
 
-// Scores by leaderboard id.
+/// Scores by leaderboard id.
 using ScoreList = std::map<std::string, int>;
 
-// The names of the platforms.
+/// The names of the platforms.
 struct Platform {
     static constexpr const char* EDITOR = "editor";
     static constexpr const char* GOOGLE = "Google";
     static constexpr const char* Ios = "ios";
 };
 
-// What the game asks of the platform it runs on. AdsMgr is its only caller. `args` is passed
-// through and never looked at; a leaderboard that cannot answer gives an empty text.
 class BasePlatform {
 public:
     virtual ~BasePlatform() = default;

@@ -1,3 +1,4 @@
+// The shapes in which the platform and the cloud answer. Any of them may be left empty.
 #pragma once
 
 #include <functional>
@@ -6,7 +7,6 @@
 
 namespace velmoria {
 
-// The shapes in which the platform and the cloud answer. Any of them may be left empty.
 using DoneCallback = std::function<void()>;
 using FlagCallback = std::function<void(bool success)>;
 using TextCallback = std::function<void(const std::string& text)>;

@@ -13,7 +13,7 @@ struct MessageEntry {
     void (Receiver::*method)(const std::string&);
 };
 
-// Returns whether the table knows the message.
+/// Returns whether the table knows the message.
 template <class Receiver>
 bool Dispatch(Receiver& receiver, std::string_view name, std::string_view text,
               std::initializer_list<MessageEntry<Receiver>> table) {

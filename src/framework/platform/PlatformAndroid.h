@@ -1,3 +1,6 @@
+// Turns each operation into a static call on the host application's classes; the answers come
+// back through AdHandler. docs/android-host.md lists what the host must provide. Without the host
+// class, or without an AdHandler, a request fails through its callback.
 #pragma once
 
 #include <memory>
@@ -9,9 +12,6 @@ namespace velmoria {
 
 class AdHandler;
 
-// Turns each operation into a static call on the host application's classes; the answers come
-// back through AdHandler. docs/android-host.md lists what the host must provide. Without the host
-// class, or without an AdHandler, a request fails through its callback.
 class PlatformAndroid final : public BasePlatform {
 public:
     PlatformAndroid();

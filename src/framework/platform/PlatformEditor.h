@@ -1,11 +1,11 @@
+// Every platform but Android. It answers at once, so the whole game runs without a native side:
+// ads and logins succeed, and there is no cloud, no leaderboard and no achievement.
 #pragma once
 
 #include "framework/platform/BasePlatform.h"
 
 namespace velmoria {
 
-// Every platform but Android. It answers at once, so the whole game runs without a native side:
-// ads and logins succeed, and there is no cloud, no leaderboard and no achievement.
 class PlatformEditor final : public BasePlatform {
 public:
     void InitSdk(const std::any& args, DoneCallback callback) override;

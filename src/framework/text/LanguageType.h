@@ -1,8 +1,8 @@
+// Language codes.
 #pragma once
 
 namespace velmoria {
 
-// Language codes.
 struct LanguageType {
     static constexpr const char* Simplified_Chinese = "zh-Hans";
     static constexpr const char* Traditional_Chinese = "zh-Hant";

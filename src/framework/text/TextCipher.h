@@ -1,9 +1,9 @@
+// What the text ciphers share. cmake/EncipherTexts.cmake enciphers the language files with the
+// same values: a change here needs the same change there.
 #pragma once
 
 #include <string_view>
 
-// What the text ciphers share. cmake/EncipherTexts.cmake enciphers the language files with the
-// same values: a change here needs the same change there.
 namespace velmoria::TextCipher {
 
 inline constexpr std::string_view Salt = "velmoria.salt.01";

@@ -1,3 +1,4 @@
+// Deciphers a single text that was enciphered like a value of a language file.
 #pragma once
 
 #include <string>
@@ -5,12 +6,11 @@
 
 namespace velmoria {
 
-// Deciphers a single text that was enciphered like a value of a language file.
 class TextDecryptor {
 public:
-    static const std::string& password();  // from the settings
+    static const std::string& password();  ///< from the settings
 
-    // A failure gives "1 error" (not Base64), "2 error..." (the cipher's) or "3 error ...".
+    /// A failure gives "1 error" (not Base64), "2 error..." (the cipher's) or "3 error ...".
     static std::string DecryptText(std::string_view encryptedText);
 };
 
