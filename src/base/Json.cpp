@@ -34,9 +34,18 @@ Json::Json(Array items) : value_(std::move(items)) {}
 Json::Json(Object members) : value_(std::move(members)) {}
 Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
-Json& Json::operator=(const Json&) = default;
-Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
+
+Json& Json::operator=(const Json& other) {
+    return *this = Json(other);
+}
+
+Json& Json::operator=(Json&& other) noexcept {
+    // Taken out first, because `other` may be a part of the value that it replaces.
+    auto taken = std::move(other.value_);
+    value_ = std::move(taken);
+    return *this;
+}
 
 bool Json::AsBool(bool fallback) const {
     return IsBool() ? std::get<bool>(value_) : fallback;

@@ -30,6 +30,13 @@ TEST(Json, TheLastOfEqualKeysHoldsInSmallAndLargeObjects) {
     }
 }
 
+TEST(Json, CanBeReplacedByAPartOfItself) {
+    Json value = Json::Parse(R"({"outer": [{"inner": "a text too long to be stored in place"}]})");
+    value = value["outer"];
+    value = std::move(value.EditItems().front());
+    EXPECT_EQ(value["inner"].AsString(), "a text too long to be stored in place");
+}
+
 TEST(Json, RefusesBrokenAndBottomlessTexts) {
     EXPECT_THAT([] { Json::Parse("{\n\"a\": }"); }, ThrowsMessage<JsonError>(HasSubstr("line 2")));
     EXPECT_THROW(Json::Parse(std::string(100'000, '[')), JsonError);

@@ -74,6 +74,24 @@ TEST_F(SceneTest, AStepMayDestroyItsOwnNodeOrThrow) {
     EXPECT_EQ(Scene::Current().NodeCount(), 0);
 }
 
+TEST_F(SceneTest, ADestroyStepMayMoveNodesOutOfItsTreeAndIntoIt) {
+    struct Swapper : Component {
+        void OnDestroy() override {
+            GetNode().Child(0).SetParent(nullptr);
+            taken->SetParent(&GetNode());
+        }
+        Ref<Node> taken;
+    };
+    Trace takenTrace;
+    Node& doomed = Node::Create("doomed");
+    doomed.AddChild("rescued").Add<Probe>(trace);
+    doomed.Add<Swapper>().taken = Node::Create("taken").Add<Probe>(takenTrace).GetNode();
+    doomed.Destroy();
+    Step(2);
+    EXPECT_EQ(trace.back(), "late");
+    EXPECT_EQ(takenTrace.back(), "destroy");
+}
+
 TEST_F(SceneTest, RectanglesFollowTheirParentAndTheirPosition) {
     Node& parent = Node::Create("parent");
     Node& bar = parent.AddChild("bar");

@@ -25,6 +25,13 @@ std::optional<KeyInput> EditingKey(SDL_Keycode key) {
     }
 }
 
+// Every move costs a hit test, and a fast mouse reports a dozen of them in one frame.
+void AddMouseMove(std::vector<InputEvent>& input, Vec2 position) {
+    const auto* last = input.empty() ? nullptr : std::get_if<PointerInput>(&input.back());
+    if (last && last->phase == Phase::Move && last->id == PointerInput::Mouse) input.pop_back();
+    input.emplace_back(PointerInput{Phase::Move, PointerInput::Mouse, position});
+}
+
 }  // namespace
 
 std::vector<InputEvent> Window::Poll() {
@@ -46,7 +53,14 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& input) {
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING: closed_ = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: hidden_ = true; break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            hidden_ = true;
+            // The fingers are lifted over another application, which keeps that to itself.
+            for (int id = 0; id < std::ssize(fingers_); ++id) {
+                if (fingers_[id]) input.emplace_back(PointerInput{Phase::Cancel, id});
+            }
+            fingers_.clear();
+            break;
         case SDL_APP_DIDENTERFOREGROUND: hidden_ = false; break;
         case SDL_WINDOWEVENT:
             hidden_ = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
@@ -60,8 +74,7 @@ void Window::Handle(const SDL_Event& event, std::vector<InputEvent>& input) {
                              PointerInput::Mouse, MousePosition(event.button.x, event.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            input.emplace_back(PointerInput{Phase::Move, PointerInput::Mouse,
-                                            MousePosition(event.motion.x, event.motion.y)});
+            AddMouseMove(input, MousePosition(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEWHEEL:
             input.emplace_back(WheelInput{MousePosition(event.wheel.mouseX, event.wheel.mouseY),

@@ -140,10 +140,20 @@ void KeyValueStore::Delete(std::string_view key) {
 
 bool KeyValueStore::Flush() {
     if (changed_.empty()) return true;
-    try {
-        if (unread_) throw std::runtime_error("it holds data that could not be read");
+    const auto write = [this] {
         if (!database_) ConnectForWriting();
         WriteChanges();
+    };
+    try {
+        if (unread_) throw std::runtime_error("it holds data that could not be read");
+        try {
+            write();
+        } catch (const DatabaseError& error) {
+            // Damage that only a writer meets would fail every flush, in this run and all later.
+            if (!error.IsDamage()) throw;
+            SetAside();
+            write();
+        }
         changed_.clear();
         return true;
     } catch (const std::exception& error) {

@@ -95,14 +95,18 @@ void Scene::ForgetFinished() {
 
 void Scene::Remove(Node& node) {
     node.SetActive(false);
-    for (Component* component : node.GetAllInChildren<Component>()) component->Finish();
+    // A destroy step may move nodes out of the tree, which then live on, or further ones into it.
+    for (bool finishedAny = true; std::exchange(finishedAny, false);) {
+        for (Component* component : node.GetAllInChildren<Component>()) {
+            if (component->finished_ || !component->node_->IsWithin(node)) continue;
+            component->Finish();
+            finishedAny = true;
+        }
+    }
     // Every handle reads as null before the first destructor runs.
     node.Visit([](Node& part) {
         part.Expire();
-        for (const auto& component : part.components_) {
-            component->finished_ = true;
-            component->Expire();
-        }
+        for (const auto& component : part.components_) component->Expire();
     });
     ForgetFinished();
     node.Detach();

@@ -42,7 +42,8 @@ void Timeline::Seek(double time, const Timeline& root) {
         Rewind();
         loop_ = loop;
     }
-    Show(ends ? length : running - loop * length, root);
+    // A sequence with an endless step has an infinite length, which must not be multiplied by 0.
+    Show(ends ? length : running - (loop > 0 ? loop * length : 0), root);
 
     if (root.Alive()) Call(onUpdate);
     if (ends && root.Alive()) {

@@ -40,7 +40,7 @@ std::vector<Link> OutlineLinks(const UIMesh& mesh) {
         const Vec2 origin = mesh.vertices[from].position;
         const Vec2 along = mesh.vertices[to].position - origin;
         const Vec2 across = mesh.vertices[edgeAt(i - i % 3 + (i + 1) % 3).second].position - origin;
-        links[from] = {to, along.x * across.y - along.y * across.x};
+        links[from] = {to, Cross(along, across)};
     }
     return links;
 }

@@ -35,6 +35,16 @@ TEST_F(Windows, FingersGetTheLowestFreeIdAndCountFromTheBottom) {
     EXPECT_EQ(ids, (std::vector{0, 1, 0, 0, 1}));
 }
 
+TEST_F(Windows, GoingToTheBackgroundCancelsTheFingersThatAreDown) {
+    GetWindow().Poll();
+    Push({.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 70}});
+    Push({.type = SDL_APP_WILLENTERBACKGROUND});
+    Push({.tfinger = {.type = SDL_FINGERUP, .fingerId = 70}});
+    const std::vector<InputEvent> input = GetWindow().Poll();
+    ASSERT_EQ(input.size(), 2u);
+    EXPECT_EQ(std::get<PointerInput>(input[1]).phase, PointerInput::Phase::Cancel);
+}
+
 TEST_F(Windows, TheRunPausesInTheBackgroundAndEndsOnQuit) {
     struct Phone : Component {
         void Update() override { Push({.type = SDL_APP_WILLENTERBACKGROUND}); }

@@ -109,6 +109,21 @@ TEST_F(KeyValueStoreTest, EveryFileThatIsNoDatabaseIsSetAside) {
     EXPECT_TRUE(log.TakeErrors("set aside"));
 }
 
+TEST_F(KeyValueStoreTest, DamageThatOnlyAWriterMeetsMovesAllEntriesToANewFile) {
+    Store("old");
+    KeyValueStore(file).SetInt("untouched", 7);
+    // The third page is the index of the keys, which reading all the rows never looks at.
+    constexpr std::size_t PageSize = 4096;
+    WriteFile(file, ReadFile(file).replace(2 * PageSize, PageSize, PageSize, 'x'));
+    ASSERT_EQ(Stored(), "old");
+
+    Store("new");
+    EXPECT_EQ(log.TakeErrors("set aside"), 1);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_EQ(Stored(), "new");
+    EXPECT_EQ(KeyValueStore(file).Int("untouched"), 7);
+}
+
 TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
     Store("years of progress");
     sqlite3* other = nullptr;

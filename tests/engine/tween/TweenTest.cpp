@@ -100,6 +100,16 @@ TEST_F(TweenTest, LoopsRepeatWithoutDriftAndWithoutTheDelay) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(TweenTest, ASequenceMayEndInAnEndlessStep) {
+    Tweens::Sequence()
+        .Append(dial.TurnTo(10, 1))
+        .Append(dial.TurnTo(20, 1).SetLoops(Tween::Forever));
+    Pass(0.5f);
+    EXPECT_FLOAT_EQ(dial.value, 5);
+    Pass(3);
+    EXPECT_FLOAT_EQ(dial.value, 15);
+}
+
 TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrWhenItsTargetOrLinkGoes) {
     auto gone = std::make_unique<Dial>();
     Dial killed;
