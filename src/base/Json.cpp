@@ -124,11 +124,6 @@ Json& Json::Set(std::string_view key, Json value) {
     return EditMembers().emplace_back(std::string(key), std::move(value)).value;
 }
 
-void Json::Erase(std::string_view key) {
-    if (!IsObject()) return;
-    std::erase_if(EditMembers(), [key](const Member& member) { return member.key == key; });
-}
-
 bool Json::operator==(const Json& other) const {
     return value_ == other.value_;
 }

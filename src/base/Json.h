@@ -82,7 +82,6 @@ public:
     Json& Push(Json item);
     /// Replaces the key's value where it stands, or adds it at the end.
     Json& Set(std::string_view key, Json value);
-    void Erase(std::string_view key);
 
     /// Compact text. Invalid UTF-8 is replaced, and a number that is not finite is written as null.
     std::string Dump() const;

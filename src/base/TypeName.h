@@ -1,3 +1,4 @@
+// Readable names of types, for messages.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// What the engine adds to the registries at the start of a run.
 #pragma once
 
 namespace velmoria {

@@ -41,7 +41,7 @@ private:
 
     struct State {
         AnimationClip clip;
-        std::vector<Ref<Node>> targets;  // By track.
+        std::vector<Ref<Node>> targets;  ///< By track.
         float speed = 1;
     };
 

@@ -11,7 +11,7 @@ namespace velmoria {
 struct AnimationClip {
     /// Absolute local values of one node. What has no keys is left alone.
     struct Track {
-        std::string path;  // From the player's node; empty for that node itself.
+        std::string path;  ///< From the player's node; empty for that node itself.
         Curve position;
         Curve rotation;
         Curve scale;

@@ -33,7 +33,7 @@ private:
     struct Key {
         float time;
         Vec3 value;
-        std::optional<Ease> ease;  // None for a step.
+        std::optional<Ease> ease;  ///< None for a step.
     };
 
     std::vector<Key> keys_;

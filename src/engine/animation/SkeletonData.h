@@ -19,7 +19,7 @@ class Texture;
 struct SkeletonData {
     struct Bone {
         std::string name;
-        std::optional<std::size_t> parent;  // Always an earlier bone.
+        std::optional<std::size_t> parent;  ///< Always an earlier bone.
         Vec2 position{0};
         float rotation = 0;
         Vec2 scale{1};
@@ -34,12 +34,12 @@ struct SkeletonData {
         float alpha = 1;
         /// Drawn this many times, evenly turned about the parent of its bone: a burst is one slot.
         int ring = 1;
-        std::vector<Color> colors;  // The copies of a ring take them in turn.
+        std::vector<Color> colors;  ///< The copies of a ring take them in turn.
     };
 
     struct Skin {
         std::string name;
-        std::vector<std::shared_ptr<Texture>> images;  // By slot.
+        std::vector<std::shared_ptr<Texture>> images;  ///< By slot.
     };
 
     /// Position and rotation add to the bone's own; scale multiplies it.
@@ -53,7 +53,7 @@ struct SkeletonData {
         std::string name;
         float length = 0;
         std::vector<BoneTrack> bones;
-        std::vector<Curve> alphas;  // By slot.
+        std::vector<Curve> alphas;  ///< By slot.
     };
 
     /// Throws an `AnimationError`, or the error of a picture that does not load.

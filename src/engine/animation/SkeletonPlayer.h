@@ -20,7 +20,6 @@ public:
 
     /// Returns to the setup pose and the pictures that the slots name themselves.
     void SetSkeleton(std::shared_ptr<const SkeletonData> skeleton);
-    bool HasSkeleton() const { return skeleton_ != nullptr; }
 
     /// False, and nothing changes, when the skeleton has no such skin.
     bool SetSkin(std::string_view name);
@@ -59,7 +58,7 @@ private:
     float time_ = 0;
     bool loop_ = false;
     bool playing_ = false;
-    mutable std::vector<BonePose> poses_;  // Scratch space, by bone.
+    mutable std::vector<BonePose> poses_;  ///< Scratch space, by bone.
 };
 
 }  // namespace velmoria

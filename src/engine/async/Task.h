@@ -4,7 +4,8 @@
 // nobody awaits is logged at the end of the frame.
 //
 // Take all other parameters by value, and never make a lambda with captures a coroutine: what they
-// refer to is gone after the first wait.
+// refer to is gone after the first wait. The locals of a coroutine that ends with its object are
+// destroyed after that object, so their destructors must not use it.
 #pragma once
 
 #include <coroutine>
@@ -159,10 +160,6 @@ public:
     template <class... Value>
     void SetResult(Value&&... value) const {
         state_->Succeed(std::forward<Value>(value)...);
-        state_->Conclude();
-    }
-    void SetError(std::exception_ptr error) const {
-        state_->Settle(Routine::Status::Failed, std::move(error));
         state_->Conclude();
     }
     void Cancel() const { state_->Cancel(); }

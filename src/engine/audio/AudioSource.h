@@ -1,3 +1,5 @@
+// Plays its own clip and any number of overlapping one-shots. Volume, mute, pause and stop apply
+// to all of them. It falls silent when it is disabled or destroyed.
 #pragma once
 
 #include <memory>
@@ -11,29 +13,25 @@ namespace velmoria {
 
 class Voice;
 
-// Plays its own clip and any number of overlapping one-shots. Volume, mute, pause and stop apply
-// to all of them. It falls silent when it is disabled or destroyed.
 class AudioSource : public Component {
 public:
     const std::optional<AudioClip>& Clip() const { return clip_; }
-    // Takes effect at the next Play.
+    /// Takes effect at the next Play.
     void SetClip(std::optional<AudioClip> clip) { clip_ = std::move(clip); }
     bool Loops() const { return loop_; }
     void SetLoop(bool loop);
-    float Volume() const { return volume_; }
     void SetVolume(float volume);
-    // A muted source plays on unheard.
-    bool IsMuted() const { return muted_; }
+    /// A muted source plays on unheard.
     void SetMuted(bool muted);
 
-    // Starts the source's clip from its beginning.
+    /// Starts the source's clip from its beginning.
     void Play();
-    // Never loops, and leaves the source's clip as it is.
+    /// Never loops, and leaves the source's clip as it is.
     void PlayOneShot(const AudioClip& clip, float volumeScale = 1);
     void Stop();
     void Pause() { SetPaused(true); }
     void Resume() { SetPaused(false); }
-    // False while paused.
+    /// False while paused.
     bool IsPlaying() const;
 
 protected:

@@ -1,3 +1,5 @@
+// Sums the voices into one stereo stream. Changes of gain, pauses and stops glide for a few
+// milliseconds so that they never click, and a sum that would clip is turned down instead.
 #pragma once
 
 #include <atomic>
@@ -11,7 +13,7 @@
 
 namespace velmoria {
 
-// One sounding of a clip. The main thread steers it while the audio thread plays it.
+/// One sounding of a clip. The main thread steers it while the audio thread plays it.
 class Voice {
 public:
     Voice(AudioClip clip, float initialGain, bool looping)
@@ -33,15 +35,13 @@ private:
     std::atomic<bool> finished_ = false;
 };
 
-// Sums the voices into one stereo stream. Changes of gain, pauses and stops glide for a few
-// milliseconds so that they never click, and a sum that would clip is turned down instead.
 class Mixer {
 public:
     std::shared_ptr<Voice> Start(AudioClip clip, float gain, bool loop);
 
-    // Fills interleaved stereo frames with what sounds next. Safe on any thread.
+    /// Fills interleaved stereo frames with what sounds next. Safe on any thread.
     void Render(std::span<float> output);
-    // Lets the voices run on unheard, for when no device asks for their sound.
+    /// Lets the voices run on unheard, for when no device asks for their sound.
     void Skip(float seconds);
 
 private:

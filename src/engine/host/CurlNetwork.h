@@ -1,3 +1,5 @@
+// The real network. It speaks http and https only, also after a redirect, checks certificates,
+// and counts every status but 2xx as a failure. libcurl is started by the first request.
 #pragma once
 
 #include <memory>
@@ -6,8 +8,6 @@
 
 namespace velmoria {
 
-// The real network. It speaks http and https only, also after a redirect, checks certificates,
-// and counts every status but 2xx as a failure. libcurl is started by the first request.
 class CurlNetwork final : public Network {
 public:
     std::unique_ptr<HttpTransfer> Get(const HttpRequest& request) override;

@@ -1,10 +1,10 @@
+// Spaces frames evenly, however fast the display or the machine is.
 #pragma once
 
 #include <chrono>
 
 namespace velmoria {
 
-/// Spaces frames evenly, however fast the display or the machine is.
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;

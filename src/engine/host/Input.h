@@ -1,3 +1,4 @@
+// What the player did, as the window reports it. Positions are screen pixels, y up.
 #pragma once
 
 #include <string>
@@ -5,7 +6,6 @@
 
 #include "base/Math.h"
 
-// What the player did, as the window reports it. Positions are screen pixels, y up.
 namespace velmoria {
 
 /// A finger, or the mouse acting as one. Only the mouse moves while it is not down.
@@ -14,13 +14,13 @@ struct PointerInput {
     static constexpr int Mouse = -1;
 
     Phase phase = Phase::Move;
-    int id = Mouse;  // Fingers count from 0.
+    int id = Mouse;  ///< Fingers count from 0.
     Vec2 position{0};
 };
 
 struct WheelInput {
     Vec2 position{0};
-    Vec2 notches{0};  // y is positive when the wheel turns away from the player.
+    Vec2 notches{0};  ///< y is positive when the wheel turns away from the player.
 };
 
 /// Text typed while Screen::WantsText is set, as UTF-8.

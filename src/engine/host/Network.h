@@ -1,3 +1,4 @@
+// The way to the internet: requests that are polled from the frame.
 #pragma once
 
 #include <cstddef>
@@ -15,18 +16,17 @@ struct HttpRequest {
 
 struct HttpResponse {
     std::string body;
-    std::string error;  // empty on success
+    std::string error;  ///< empty on success
 };
 
-// A request under way. Destroying it aborts the request.
+/// A request under way. Destroying it aborts the request.
 class HttpTransfer {
 public:
     virtual ~HttpTransfer() = default;
-    // Moves the transfer on without blocking, and hands over the response once it is complete.
+    /// Moves the transfer on without blocking, and hands over the response once it is complete.
     virtual std::optional<HttpResponse> Poll() = 0;
 };
 
-// The way to the internet.
 class Network {
 public:
     virtual ~Network() = default;

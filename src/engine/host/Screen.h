@@ -1,10 +1,10 @@
+// The surface that the game is shown on, in device pixels with the origin at the bottom left.
 #pragma once
 
 #include "base/Math.h"
 
 namespace velmoria {
 
-/// The surface that the game is shown on, in device pixels with the origin at the bottom left.
 class Screen {
 public:
     static int Width();

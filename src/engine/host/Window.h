@@ -1,3 +1,4 @@
+// The portrait window with its OpenGL ES 3 context, and the events that come through it.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,6 @@ namespace velmoria {
 
 class Bitmap;
 
-/// The portrait window with its OpenGL ES 3 context, and the events that come through it.
 class Window {
 public:
     enum class Kind : std::uint8_t {

@@ -1,3 +1,5 @@
+// Keeps the picture that fills the screen at the screen's own size. Copying that costs a software
+// renderer a third of what scaling the picture anew in every frame would.
 #pragma once
 
 #include <span>
@@ -7,8 +9,6 @@
 
 namespace velmoria {
 
-/// Keeps the picture that fills the screen at the screen's own size. Copying that costs a software
-/// renderer a third of what scaling the picture anew in every frame would.
 class Backdrop {
 public:
     /// Adds a copy of the quad to `batches`, in place of the quad itself.

@@ -1,3 +1,5 @@
+// A picture in memory, as picture files hold it: top row first, alpha not premultiplied.
+// It needs no GPU and may be made on any thread.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +17,6 @@ struct BitmapError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// A picture in memory, as picture files hold it: top row first, alpha not premultiplied.
-/// It needs no GPU and may be made on any thread.
 class Bitmap {
 public:
     static constexpr int MaxSide = 8192;
@@ -38,7 +38,7 @@ public:
     Color32 At(int x, int y) const { return pixels_[Index(x, y)]; }
 
     void FlipVertically();
-    // Half as wide and as high, rounded up; each pixel is the mean of those it replaces.
+    /// Half as wide and as high, rounded up; each pixel is the mean of those it replaces.
     Bitmap Halved() const;
 
 private:

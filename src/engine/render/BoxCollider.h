@@ -1,3 +1,4 @@
+// A box in its node's space that rays can hit while it is enabled.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,6 @@
 
 namespace velmoria {
 
-/// A box in its node's space that rays can hit while it is enabled.
 class BoxCollider : public Listed<BoxCollider> {
 public:
     /// How far along `ray` it is entered. A ray that starts inside does not hit.

@@ -1,3 +1,5 @@
+// An orthographic camera that looks along its node's z axis. While it is enabled and has a
+// target, it draws the scene into that texture every frame, before the UI is drawn.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +13,6 @@ namespace velmoria {
 
 class RenderTexture;
 
-/// An orthographic camera that looks along its node's z axis. While it is enabled and has a
-/// target, it draws the scene into that texture every frame, before the UI is drawn.
 class Camera : public Listed<Camera> {
 public:
     static constexpr float Range = 100;

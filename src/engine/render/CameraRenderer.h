@@ -1,3 +1,5 @@
+// Draws what cameras see into their textures: opaque meshes, the passes that features add,
+// transparent meshes, and last the flat renderers. Only what is near a change is drawn again.
 #pragma once
 
 #include <vector>
@@ -14,8 +16,6 @@ namespace velmoria {
 
 class FlatRenderer;
 
-/// Draws what cameras see into their textures: opaque meshes, the passes that features add,
-/// transparent meshes, and last the flat renderers. Only what is near a change is drawn again.
 class CameraRenderer {
 public:
     explicit CameraRenderer(Gpu& gpu);

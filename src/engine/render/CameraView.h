@@ -1,10 +1,10 @@
+// How a camera sees the world in one frame.
 #pragma once
 
 #include "base/Math.h"
 
 namespace velmoria {
 
-/// How a camera sees the world in one frame.
 struct CameraView {
     Mat4 worldToClip{1};
     Vec2 pixels{};

@@ -1,3 +1,4 @@
+// The lines along which a mesh turns away from a viewer, in the mesh's own space.
 #pragma once
 
 #include <array>
@@ -8,7 +9,6 @@
 
 namespace velmoria {
 
-/// The lines along which a mesh turns away from a viewer, in the mesh's own space.
 class Contour {
 public:
     /// Traces them anew, unless the mesh and the direction are those of the last call.

@@ -1,3 +1,6 @@
+// Finds the tiles of a camera's texture that have to be drawn again, by comparing the footprints
+// of one frame with those of the last. Most of a scene stands still most of the time, and a
+// software renderer cannot afford to draw that again and again.
 #pragma once
 
 #include <array>
@@ -8,9 +11,6 @@
 
 namespace velmoria {
 
-/// Finds the tiles of a camera's texture that have to be drawn again, by comparing the footprints
-/// of one frame with those of the last. Most of a scene stands still most of the time, and a
-/// software renderer cannot afford to draw that again and again.
 class Damage {
 public:
     /// `view` is the footprint of the camera itself: the whole texture, and all that everything
@@ -30,7 +30,7 @@ public:
     const PixelBounds& Contents() const { return contents_; }
 
 private:
-    static constexpr int Tiles = 64;  // Along each side, so that a row is one word.
+    static constexpr int Tiles = 64;  ///< Along each side, so that a row is one word.
     using Rows = std::array<std::uint64_t, Tiles>;
 
     struct TileRange {

@@ -1,3 +1,4 @@
+// The sun: it shines along its node's z axis. Without one the light comes from straight above.
 #pragma once
 
 #include "base/Math.h"
@@ -5,7 +6,6 @@
 
 namespace velmoria {
 
-/// The sun: it shines along its node's z axis. Without one the light comes from straight above.
 class DirectionalLight : public Listed<DirectionalLight> {
 public:
     /// The way to the light: its reversed forward direction.

@@ -1,3 +1,5 @@
+// The window and all that draws into it. Off screen, a texture of the screen's size stands in
+// for the window's own surface.
 #pragma once
 
 #include <functional>
@@ -12,8 +14,6 @@ namespace velmoria {
 class CameraRenderer;
 class DrawList;
 
-/// The window and all that draws into it. Off screen, a texture of the screen's size stands in
-/// for the window's own surface.
 class Display {
 public:
     Display(Window::Kind kind, const std::string& title);

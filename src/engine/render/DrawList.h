@@ -1,3 +1,6 @@
+// Collects the flat triangles of one frame, back to front, and draws them in few calls: triangles
+// join an earlier batch of their kind whenever nothing between the two overlaps them. Edges are
+// not smoothed. Textures must live until the list is drawn.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +20,7 @@ struct Footprint;
 struct DrawVertex {
     Vec2 position{0};
     Vec2 uv{0};
-    Color32 color{255, 255, 255, 255};  // Alpha is not premultiplied.
+    Color32 color{255, 255, 255, 255};  ///< Alpha is not premultiplied.
 };
 
 using DrawIndex = std::uint32_t;
@@ -30,16 +33,13 @@ struct Triangles {
 /// How a distance-field texture becomes glyphs. Its values run from 0 to 1 and grow inwards.
 /// The face has the vertex colour.
 struct GlyphStyle {
-    float faceEdge = 0.5f;     // The value where the face ends; lower dilates it.
-    float outlineEdge = 0.5f;  // The value where the outline ends; below faceEdge to have one.
+    float faceEdge = 0.5f;     ///< The value where the face ends; lower dilates it.
+    float outlineEdge = 0.5f;  ///< The value where the outline ends; below faceEdge to have one.
     Color outlineColor{0, 0, 0, 1};
     /// The length, in the units of the vertex positions, over which the value runs from 0 to 1.
     float spread = 1;
 };
 
-/// Collects the flat triangles of one frame, back to front, and draws them in few calls: triangles
-/// join an earlier batch of their kind whenever nothing between the two overlaps them. Edges are
-/// not smoothed. Textures must live until the list is drawn.
 class DrawList {
 public:
     DrawList();

@@ -1,3 +1,4 @@
+// How the fragments of a draw call meet what the target already holds.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-/// How the fragments of a draw call meet what the target already holds.
 struct DrawState {
     enum class Depth : std::uint8_t { Ignore, Test, TestAndWrite, Replace };
     enum class Cull : std::uint8_t { None, Back, Front };
@@ -22,7 +22,7 @@ struct DrawState {
     /// Raise and Lower change that value and leave the colour alone.
     enum class Stencil : std::uint8_t { Ignore, Test, Raise, Lower };
 
-    bool blend = false;  // Premultiplied "over".
+    bool blend = false;  ///< Premultiplied "over".
     Depth depth = Depth::Ignore;
     Cull cull = Cull::None;
     Stencil stencil = Stencil::Ignore;

@@ -1,3 +1,4 @@
+// Clears parts of the current target and locks the rest: there, nothing passes a depth test.
 #pragma once
 
 #include <span>
@@ -6,7 +7,6 @@
 
 namespace velmoria {
 
-/// Clears parts of the current target and locks the rest: there, nothing passes a depth test.
 class Eraser {
 public:
     Eraser();

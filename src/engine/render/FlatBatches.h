@@ -1,3 +1,4 @@
+// The vertices of a DrawList, and its triangles sorted into draw calls.
 #pragma once
 
 #include <cstdint>
@@ -12,11 +13,11 @@ namespace velmoria {
 enum class FlatShader : std::uint8_t { Colored, Textured, Tinted, Glyphs, MaskShape };
 
 struct FlatVertex {
-    Vec3 position;  // In clip space.
+    Vec3 position;  ///< In clip space.
     Vec2 uv;
-    Color32 color;  // Both colours are premultiplied.
+    Color32 color;  ///< Both colours are premultiplied.
     Color32 outline;
-    Vec3 edges;  // Coverage is distance * x - y for a glyph's face, and - z with its outline.
+    Vec3 edges;  ///< Coverage is distance * x - y for a glyph's face, and - z with its outline.
 };
 
 /// What two sets of triangles must share to be drawn by one call.
@@ -29,7 +30,6 @@ struct FlatMaterial {
     bool operator==(const FlatMaterial&) const = default;
 };
 
-/// The vertices of a DrawList, and its triangles sorted into draw calls.
 class FlatBatches {
 public:
     void Clear();
@@ -51,7 +51,7 @@ private:
 
     Batch& BatchFor(const FlatMaterial& material, const PixelBounds& bounds);
 
-    std::vector<Batch> batches_;  // Those past `count_` keep their memory for the next frame.
+    std::vector<Batch> batches_;  ///< Those past `count_` keep their memory for the next frame.
     std::size_t count_ = 0;
     std::vector<std::uint32_t> indices_;
     GpuGeometry geometry_;

@@ -1,3 +1,5 @@
+// Something flat that stands in the 3D world, such as a label. Cameras draw all of them in one
+// list after the meshes, the farthest first, hidden by nearer opaque meshes.
 #pragma once
 
 #include "base/Math.h"
@@ -7,8 +9,6 @@ namespace velmoria {
 
 class DrawList;
 
-/// Something flat that stands in the 3D world, such as a label. Cameras draw all of them in one
-/// list after the meshes, the farthest first, hidden by nearer opaque meshes.
 class FlatRenderer : public Listed<FlatRenderer> {
 public:
     virtual void Draw(DrawList& list, const Mat4& localToWorld) = 0;

@@ -1,3 +1,4 @@
+// Where a thing is drawn, and a hash of all that decides how it looks there.
 #pragma once
 
 #include <cstddef>
@@ -25,7 +26,6 @@ struct PixelBounds {
     }
 };
 
-/// Where a thing is drawn, and a hash of all that decides how it looks there.
 struct Footprint {
     PixelBounds bounds;
     std::size_t look = 0;

@@ -1,3 +1,5 @@
+// The few calls through which everything is drawn. Only this class speaks OpenGL; it needs the
+// window's context for as long as it lives, and there is one at a time.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +31,7 @@ struct GpuProgram {
 
 /// Attributes take the shader's input locations in order, those of the instances last.
 struct VertexLayout {
-    static constexpr int FourBytes = 0;  // In place of a number of floats: a Color32.
+    static constexpr int FourBytes = 0;  ///< In place of a number of floats: a Color32.
     std::span<const int> attributes;
 };
 
@@ -43,8 +45,6 @@ struct GpuGeometry {
 
 enum class Sampling : std::uint8_t { Nearest, Linear, Mipmapped };
 
-/// The few calls through which everything is drawn. Only this class speaks OpenGL; it needs the
-/// window's context for as long as it lives, and there is one at a time.
 class Gpu {
 public:
     Gpu();

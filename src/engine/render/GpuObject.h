@@ -1,10 +1,10 @@
+// Owns one object on the GPU. It may outlive the context that made it, and is then empty.
 #pragma once
 
 #include <cstdint>
 
 namespace velmoria {
 
-/// Owns one object on the GPU. It may outlive the context that made it, and is then empty.
 class GpuObject {
 public:
     enum class Kind : std::uint8_t {
@@ -27,7 +27,7 @@ public:
 
     /// How many objects the current context holds.
     static int Live();
-    // How many have ever been made, which also tells of those that were gone again at once.
+    /// How many have ever been made, which also tells of those that were gone again at once.
     static int Created();
 
 private:

@@ -1,3 +1,5 @@
+// Draws the outlines that materials ask for, as thin ribbons whose borders fade over one pixel.
+// They make edges smooth for a small part of what multisampling costs a software renderer.
 #pragma once
 
 #include <optional>
@@ -11,8 +13,6 @@
 
 namespace velmoria {
 
-/// Draws the outlines that materials ask for, as thin ribbons whose borders fade over one pixel.
-/// They make edges smooth for a small part of what multisampling costs a software renderer.
 class InkPainter {
 public:
     InkPainter();
@@ -26,11 +26,11 @@ public:
 
 private:
     struct Vertex {
-        Vec3 position;  // In clip space.
+        Vec3 position;  ///< In clip space.
         Vec2 uv;
         Color32 surface;
-        Color32 ink;  // The alpha is the tint.
-        Vec3 cover;   // Pixels from the inner border, from the outer one, and the opacity.
+        Color32 ink;  ///< The alpha is the tint.
+        Vec3 cover;   ///< Pixels from the inner border, from the outer one, and the opacity.
     };
 
     void AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink);

@@ -1,3 +1,4 @@
+// Base of a kind of component whose enabled instances can be visited without walking the scene.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +10,6 @@
 
 namespace velmoria {
 
-/// Base of a kind of component whose enabled instances can be visited without walking the scene.
 template <class T>
 class Listed : public Component {
 public:

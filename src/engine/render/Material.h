@@ -1,3 +1,4 @@
+// A shader with its values: what a ".mat" file loads as. docs/content.md describes the file.
 #pragma once
 
 #include <cstdint>
@@ -27,7 +28,6 @@ struct Ink {
     float lift = 0;
 };
 
-/// A shader with its values: what a ".mat" file loads as. docs/content.md describes the file.
 class Material : public Object {
 public:
     Material(const Json& description, std::string_view address);

@@ -1,3 +1,4 @@
+// A smooth surface, shared by std::shared_ptr.
 #pragma once
 
 #include <array>
@@ -24,7 +25,6 @@ struct MeshVertex {
 /// Corners run clockwise seen from outside. A triangle repeats its last corner.
 using MeshQuad = std::array<std::uint32_t, 4>;
 
-/// A smooth surface, shared by std::shared_ptr.
 class Mesh : public Object {
 public:
     /// The first `inkedQuads` of the quads get an outline, where a material asks for one.

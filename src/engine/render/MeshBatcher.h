@@ -1,3 +1,4 @@
+// Draws one shader pass of many renderers, as instances wherever they are alike.
 #pragma once
 
 #include <array>
@@ -13,7 +14,6 @@ namespace velmoria {
 
 class Mesh;
 
-/// Draws one shader pass of many renderers, as instances wherever they are alike.
 class MeshBatcher {
 public:
     static void Upload(Gpu& gpu, const Mesh& mesh);
@@ -41,7 +41,7 @@ private:
 
     Batch& BatchFor(const Kind& kind, RenderQueue queue);
 
-    std::vector<Batch> batches_;  // Those past `count_` keep their memory for the next pass.
+    std::vector<Batch> batches_;  ///< Those past `count_` keep their memory for the next pass.
     std::size_t count_ = 0;
 };
 

@@ -1,3 +1,4 @@
+// Meshes written as lists of turned, extruded and bent parts.
 #pragma once
 
 #include "engine/render/Mesh.h"

@@ -1,3 +1,4 @@
+// Shows a mesh at its node. All that share a mesh, a shader and a texture are drawn by one call.
 #pragma once
 
 #include <memory>
@@ -9,7 +10,6 @@ namespace velmoria {
 
 class Mesh;
 
-/// Shows a mesh at its node. All that share a mesh, a shader and a texture are drawn by one call.
 class MeshRenderer : public Listed<MeshRenderer> {
 public:
     /// The renderer's own value, else its material's, else `fallback`.

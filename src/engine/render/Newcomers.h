@@ -1,3 +1,5 @@
+// What was loaded since a camera last drew. It is sent to the GPU then, seen or not, so that
+// nothing has to be made there in the middle of play.
 #pragma once
 
 #include <utility>
@@ -8,8 +10,6 @@
 
 namespace velmoria {
 
-/// What was loaded since a camera last drew. It is sent to the GPU then, seen or not, so that
-/// nothing has to be made there in the middle of play.
 template <class T>
 class Newcomers {
 public:

@@ -1,3 +1,5 @@
+// Named values for shaders. A material has one, and so has each renderer, whose values win.
+// Renderers that differ only in their numbers still share a draw call.
 #pragma once
 
 #include <memory>
@@ -13,8 +15,6 @@ namespace velmoria {
 
 class Texture;
 
-/// Named values for shaders. A material has one, and so has each renderer, whose values win.
-/// Renderers that differ only in their numbers still share a draw call.
 class PropertyBlock {
 public:
     /// The texture that a shader samples, its tint, and its (scale x, scale y, offset x, offset y).

@@ -1,3 +1,4 @@
+// A half-line in the world, for picking.
 #pragma once
 
 #include "base/Math.h"

@@ -1,3 +1,4 @@
+// The hook for further passes between opaque and transparent geometry.
 #pragma once
 
 #include <cstdint>

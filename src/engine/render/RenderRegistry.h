@@ -1,3 +1,4 @@
+// The renderer's part of the registries.
 #pragma once
 
 namespace velmoria {

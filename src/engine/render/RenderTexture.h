@@ -1,3 +1,5 @@
+// A texture that is drawn into: 8-bit RGBA, premultiplied, usually with a 24-bit depth buffer.
+// It takes GPU memory only once it is drawn into.
 #pragma once
 
 #include "engine/render/Damage.h"
@@ -5,8 +7,6 @@
 
 namespace velmoria {
 
-/// A texture that is drawn into: 8-bit RGBA, premultiplied, usually with a 24-bit depth buffer.
-/// It takes GPU memory only once it is drawn into.
 class RenderTexture : public Texture {
 public:
     enum class Depth : std::uint8_t { None, WithStencil };

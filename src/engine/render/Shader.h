@@ -1,3 +1,5 @@
+// How a mesh is drawn: one GLSL program for each tagged pass, all from one source.
+// docs/content.md describes the source and what it may use.
 #pragma once
 
 #include <string>
@@ -8,8 +10,6 @@
 
 namespace velmoria {
 
-/// How a mesh is drawn: one GLSL program for each tagged pass, all from one source.
-/// docs/content.md describes the source and what it may use.
 class Shader {
 public:
     /// The pass that cameras draw by themselves. Others are drawn by a `RenderPassFeature`.

@@ -1,3 +1,4 @@
+// A whole texture as the UI shows it.
 #pragma once
 
 #include <memory>
@@ -7,7 +8,6 @@
 
 namespace velmoria {
 
-/// A whole texture as the UI shows it.
 struct Sprite {
     /// Pictures are baked at twice the size shown, so that they stay sharp on dense displays.
     static constexpr float TexelsPerUnit = 2;

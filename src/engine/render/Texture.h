@@ -1,3 +1,6 @@
+// A picture for drawing, shared by std::shared_ptr. Texture coordinate (0, 0) is the bottom left,
+// rows count from the bottom, and the edges are clamped. The texels reach the GPU only when the
+// texture is drawn, so it may be made on any thread and changed often at little cost.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +18,6 @@ namespace velmoria {
 enum class TextureFilter : std::uint8_t { Point, Smooth };
 enum class TextureFormat : std::uint8_t { Rgba, Distance };
 
-/// A picture for drawing, shared by std::shared_ptr. Texture coordinate (0, 0) is the bottom left,
-/// rows count from the bottom, and the edges are clamped. The texels reach the GPU only when the
-/// texture is drawn, so it may be made on any thread and changed often at little cost.
 class Texture {
 public:
     /// A fixed picture.
@@ -70,7 +70,7 @@ protected:
     Rect used_{0, 0, 1, 1};
 
     /// Drawing a texture brings the GPU's copy up to date, which is no change to the picture.
-    mutable Bitmap fixed_;  // Premultiplied and bottom row first; dropped once uploaded.
+    mutable Bitmap fixed_;  ///< Premultiplied and bottom row first; dropped once uploaded.
     std::vector<std::uint8_t> texels_;
     mutable int changedBegin_ = 0;
     mutable int changedEnd_ = 0;

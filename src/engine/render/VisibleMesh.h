@@ -1,3 +1,4 @@
+// A renderer as one camera sees it in one frame.
 #pragma once
 
 #include <array>
@@ -11,7 +12,6 @@ namespace velmoria {
 class MeshRenderer;
 class Texture;
 
-/// A renderer as one camera sees it in one frame.
 struct VisibleMesh {
     /// `shown` has a mesh and a material. `plain` stands in when it has no texture.
     VisibleMesh(const MeshRenderer& shown, const CameraView& view, const Texture& plain);

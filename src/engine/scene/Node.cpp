@@ -26,10 +26,6 @@ void Node::Destroy() {
     Scene::Current().doomedNodes_.emplace_back(this);
 }
 
-void Node::DestroyChildren() {
-    for (Node& child : Children()) child.Destroy();
-}
-
 bool Node::IsDoomed() const {
     return doomed_ || (parent_ && parent_->IsDoomed());
 }

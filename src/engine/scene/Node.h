@@ -46,7 +46,6 @@ public:
 
     /// Destroys the node and all below it at the end of the frame.
     void Destroy();
-    void DestroyChildren();
     /// Whether it or an ancestor will be destroyed at the end of this frame.
     bool IsDoomed() const;
 

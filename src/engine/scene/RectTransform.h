@@ -31,8 +31,6 @@ public:
     void SetSizeDelta(Vec2 sizeDelta);
 
     /// The lower left corner's offset from the lower anchor, and the upper right's from the upper.
-    Vec2 OffsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
-    Vec2 OffsetMax() const { return OffsetMin() + sizeDelta_; }
     void SetOffsets(Vec2 min, Vec2 max);
     /// Fills the parent.
     void Stretch();

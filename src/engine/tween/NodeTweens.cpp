@@ -52,10 +52,6 @@ Tween LocalMoveY(Node& node, float to, float seconds) {
     return Position.Axis(node, 1, to, seconds);
 }
 
-Tween AnchoredMove(Node& node, Vec2 to, float seconds) {
-    return Anchored.Whole(node, to, seconds);
-}
-
 Tween AnchoredMoveX(Node& node, float to, float seconds) {
     return Anchored.Axis(node, 0, to, seconds);
 }

@@ -35,7 +35,6 @@ Tween Sequence();
 Tween LocalMove(Node& node, Vec3 to, float seconds);
 Tween LocalMoveX(Node& node, float to, float seconds);
 Tween LocalMoveY(Node& node, float to, float seconds);
-Tween AnchoredMove(Node& node, Vec2 to, float seconds);
 Tween AnchoredMoveX(Node& node, float to, float seconds);
 Tween AnchoredMoveY(Node& node, float to, float seconds);
 Tween Scale(Node& node, Vec3 to, float seconds);

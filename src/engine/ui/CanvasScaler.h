@@ -8,10 +8,8 @@ namespace velmoria {
 
 class CanvasScaler : public Component {
 public:
-    Vec2 ReferenceResolution() const { return referenceResolution_; }
     void SetReferenceResolution(Vec2 resolution);
     /// 0 matches the width, 1 the height, and what lies between blends the two scales.
-    float Match() const { return match_; }
     void SetMatch(float match);
 
     /// Pixels per canvas unit on a screen of that size.

@@ -20,7 +20,6 @@ public:
     Type GetType() const { return type_; }
     void SetType(Type type) { Change(type_, type); }
     /// Whether a sprite that is not sliced fits inside the rectangle undistorted.
-    bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { Change(preserveAspect_, preserve); }
 
     FillMethod GetFillMethod() const { return fillMethod_; }

@@ -16,8 +16,7 @@ public:
 
     void Dispatch(const InputEvent& event);
 
-    /// The node that has the keyboard, or null.
-    Node* Focus() const { return focus_.Get(); }
+    /// Gives the keyboard to a node, or with null to none.
     void SetFocus(Node* node);
 
 private:

@@ -13,7 +13,6 @@ class InputField : public Selectable, public KeyboardHandler {
 public:
     std::string GetText() const;
     void SetText(std::string_view text);
-    bool IsFocused() const { return focused_; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnFocus(bool focused) override;

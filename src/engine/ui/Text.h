@@ -37,7 +37,6 @@ public:
     void SetAutoSize(float min, float max);
 
     /// Kept free inside the rectangle: left, bottom, right, top.
-    Vec4 Margin() const { return margin_; }
     void SetMargin(Vec4 margin) { Change(margin_, margin); }
 
     /// Outline and dilation. The default value has neither.

@@ -1,3 +1,4 @@
+// The UI toolkit's part of the component registry.
 #pragma once
 
 namespace velmoria {
