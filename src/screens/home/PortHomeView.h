@@ -44,6 +44,7 @@ public:
 
 protected:
     void Update() override;
+    void OnRectChanged() override;
     void OnDestroy() override;
 
 private:
@@ -67,6 +68,7 @@ private:
     void RenderCard(Node& card, int index);
     void BindPicture(Node& root, const Json& row, int id);
     bool OwnedCollectsChanged() const;
+    int CardsNeeded() const;
 
     std::string viewType;
     bool initialized = false;

@@ -44,6 +44,18 @@ bool PortHomeView::OwnedCollectsChanged() const {
     return collectOwned != OwnedInSave();
 }
 
+int PortHomeView::CardsNeeded() const {
+    return std::min(static_cast<int>(collectRows.size()),
+                    PortCollectGrid::PoolCount(GetNode().GetInChildren<ScrollView>()));
+}
+
+// A window that has grown taller shows more rows than the pool was made for.
+void PortHomeView::OnRectChanged() {
+    if (!collectReady || std::ssize(items) >= CardsNeeded()) return;
+    collectReady = false;
+    Invalidate();
+}
+
 Task<> PortHomeView::RefreshCollect() {
     const Ref<Node> content = PortUIBinding::Node(GetNode(), "content");
     if (!content) co_return;
@@ -58,8 +70,7 @@ Task<> PortHomeView::RefreshCollect() {
     if (collectReady) co_return grid->RebindVisible();
 
     const Ref<ScrollView> scroll = GetNode().GetInChildren<ScrollView>();
-    const int poolSize = std::min(listed, PortCollectGrid::PoolCount(scroll));
-    while (std::ssize(items) < poolSize) {
+    while (std::ssize(items) < CardsNeeded()) {
         items.push_back(
             co_await Instantiate(PortConfig::Prefabs + "prefabs/collectViewItem.prefab", *content));
         // Until the grid places them, the cards would show as one blank heap.

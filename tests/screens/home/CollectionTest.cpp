@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/Screen.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/home/PortCollectCard.h"
@@ -107,6 +108,15 @@ TEST_F(CollectionTest, CardsFlungOnToLockedPicturesKeepNoneOfTheOld) {
     StepSeconds(1);
     EXPECT_THAT(Pictures(), IsEmpty());
     EXPECT_EQ(page.GetInChildren<ScrollView>()->content->ChildCount(), 15);
+}
+
+TEST_F(CollectionTest, AWindowThatGrowsTallerIsStillFilledWithCards) {
+    SeedLevel(5);
+    Boot();
+    player.OpenPage("collect");
+    WaitForLabel("No.9");
+    Screen::SetSize(750, 2400);
+    WaitForLabel("No.18");
 }
 
 }  // namespace
