@@ -1,7 +1,6 @@
 #include "screens/home/BeachMainNavigation.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/home/PortMainUI.h"
 #include "shell/skin/BeachPanelGraphic.h"
@@ -19,17 +18,6 @@ struct Tab {
 constexpr Tab Tabs[] = {{"collect", "收藏", -228}, {"main", "主页", 0}, {"shop", "商店", 228}};
 constexpr Vec2 DockSize(710, 165);
 constexpr Color SelectedBorder = Color::FromRgb(0xFFF49C);
-constexpr Color Transparent{0, 0, 0, 0};
-
-void CopyIcon(const Node* templateTab, Node& button) {
-    const auto* source =
-        templateTab && templateTab->ChildCount() > 0 ? templateTab->Child(0).Get<Image>() : nullptr;
-    if (!source) return;
-    auto& icon = BeachUI::Rect(button, "Icon", {88, 88}, {0, 22}).Add<Image>();
-    icon.SetSprite(source->GetSprite());
-    icon.SetPreserveAspect(true);
-    icon.raycastTarget = false;
-}
 
 }  // namespace
 
@@ -37,7 +25,7 @@ void BeachMainNavigation::Build(PortMainUI& owner, const Ref<Node>& tags) {
     if (!tabs.empty()) return;
     Node& root = owner.GetNode();
     const BeachUI::FontPtr font = BeachUI::Font(root);
-    if (Node* bottom = root.Find("bottom")) bottom->SetActive(false);
+    BeachUI::Hide(root, {"bottom"});
 
     Node& navigation = BeachUI::Bottom(root, "BeachNavigation", DockSize, {0, 87});
     auto& dock = BeachUI::Panel(navigation, "BlueDock", DockSize, {0, 0}, BeachUI::Blue, 37, 6);
@@ -51,7 +39,9 @@ void BeachMainNavigation::Build(PortMainUI& owner, const Ref<Node>& tags) {
                             BeachUI::Blue, font, [&owner, page] { owner.ShowView(page); })
                 .GetNode();
         tabs[page] = button.Get<BeachPanelGraphic>();
-        CopyIcon(tags ? tags->Find(page) : nullptr, button);
+        if (const Node* tag = tags ? tags->Find(page) : nullptr; tag && tag->ChildCount() > 0) {
+            BeachUI::CopyIcon(button, "Icon", tag->Child(0), {88, 88}, {0, 22});
+        }
         BeachUI::Text(button, "Name", tab.caption, {140, 44}, {0, -44}, 28, Color::White, font);
     }
     Select("main");
@@ -63,8 +53,8 @@ void BeachMainNavigation::Select(std::string_view id) {
     constexpr Color OnBlue = Color::FromRgb(0x1573C4);
     for (const auto& [page, face] : tabs) {
         const bool chosen = page == id;
-        face->SetColor(chosen ? BeachUI::Gold : Transparent);
-        face->borderColor = chosen ? SelectedBorder : Transparent;
+        face->SetColor(chosen ? BeachUI::Gold : Color::Clear);
+        face->borderColor = chosen ? SelectedBorder : Color::Clear;
         face->SetMeshDirty();
 
         Text& caption = *face->GetNode().Find("Name")->Get<Text>();

@@ -82,7 +82,7 @@ void PortCollectThumbnails::Dispose() {
     for (const Binding& binding : std::exchange(bindings, {})) {
         if (binding.target) Blank(*binding.target);
     }
-    cache.clear();
+    cache.Clear();
 }
 
 Task<> PortCollectThumbnails::Run() {
@@ -106,9 +106,11 @@ Task<> PortCollectThumbnails::Load(Request request) {
     if (!Current(request)) co_return;
     auto texture = co_await Decode(map->text, [this, &request] { return Current(request); });
     if (!texture) co_return;
-    cache[request.address].texture = std::move(texture);
+    cache.Add(request.address, std::move(texture));
     ShowCached(request);
-    Trim();
+    cache.Trim(Capacity, [this](const std::string& address) {
+        return std::ranges::count(bindings, address, &Binding::address) > 0;
+    });
 }
 
 Task<std::shared_ptr<Texture>> PortCollectThumbnails::Decode(std::string_view text,
@@ -138,10 +140,9 @@ bool PortCollectThumbnails::Current(const Request& request) const {
 }
 
 bool PortCollectThumbnails::ShowCached(const Binding& binding) {
-    const auto found = cache.find(binding.address);
-    if (found == cache.end()) return false;
-    found->second.used = ++clock;
-    binding.target->SetTexture(found->second.texture);
+    const auto texture = cache.Use(binding.address);
+    if (!texture) return false;
+    binding.target->SetTexture(texture);
     binding.target->SetEnabled(true);
     return true;
 }
@@ -153,18 +154,6 @@ void PortCollectThumbnails::Forget(const Ref<RawImage>& target) {
     };
     std::erase_if(bindings, stale);
     std::erase_if(pending, stale);
-}
-
-void PortCollectThumbnails::Trim() {
-    while (Count() > Capacity) {
-        auto oldest = cache.end();
-        for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
-            if (oldest != cache.end() && oldest->second.used < entry->second.used) continue;
-            if (std::ranges::count(bindings, entry->first, &Binding::address) == 0) oldest = entry;
-        }
-        if (oldest == cache.end()) return;
-        cache.erase(oldest);
-    }
 }
 
 }  // namespace velmoria

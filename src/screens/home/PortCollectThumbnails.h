@@ -2,9 +2,7 @@
 // disturb a scroll, and keeps the pictures used last.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +10,7 @@
 
 #include "base/Ref.h"
 #include "engine/async/Task.h"
+#include "screens/TextureCache.h"
 
 namespace velmoria {
 
@@ -32,17 +31,13 @@ public:
     /// Drops every picture, and ignores all later requests.
     void Dispose();
     /// The pictures in the cache.
-    int Count() const { return static_cast<int>(cache.size()); }
+    int Count() const { return static_cast<int>(cache.Count()); }
 
     /// Null for an empty picture and for one that is no longer wanted. `text` must outlive the
     /// task.
     Task<std::shared_ptr<Texture>> Decode(std::string_view text, Wanted current);
 
 private:
-    struct Entry {
-        std::shared_ptr<Texture> texture;
-        std::int64_t used = 0;
-    };
     struct Binding {
         Ref<RawImage> target;
         std::string address;
@@ -57,15 +52,13 @@ private:
     /// False when the picture is not in the cache.
     bool ShowCached(const Binding& binding);
     void Forget(const Ref<RawImage>& target);
-    void Trim();
 
-    std::map<std::string, Entry> cache;
+    TextureCache cache;
     /// These two hold at most one element for each surface, and surfaces are few.
     std::vector<Binding> bindings;
     std::vector<Request> pending;
     bool running = false;
     bool disposed = false;
-    std::int64_t clock = 0;
 };
 
 }  // namespace velmoria

@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "framework/core/PortGMState.h"
 #include "framework/ui/UIMgr.h"
+#include "screens/GuideTable.h"
 #include "screens/home/PortCollectThumbnails.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
@@ -16,25 +17,14 @@
 namespace velmoria {
 namespace {
 
-/// The row of the guide table that announces a new element in that level, if any.
-const Json* NewElementOf(int level) {
-    constexpr int BadgeType = 2;
-    for (const Json* row : PortConfig::Rows(PortConfig::Guides)) {
-        if (PortConfig::Int(row, "type", 0) != BadgeType) continue;
-        if (PortConfig::Int(row, "level", 0) == level) return row;
-    }
-    return nullptr;
-}
-
 void RenderLevelItem(Node& item, int level) {
     PortUIBinding::Text(item, "levelLabel", std::to_string(level));
-    const Json* element = NewElementOf(level);
+    const Json* element = GuideTable::Find(GuideTable::Badge, level);
     PortUIBinding::Active(item, "newElementRoot", element != nullptr);
     if (!element) return;
     PortUIBinding::Text(item, "newElementLabel", PortConfig::Str(element, "des"));
-    PortSpriteBinding::Set(
-        PortUIBinding::Node(item, "newElementSprite"),
-        PortConfig::Raw + "uiSprites/levelElements/" + PortConfig::Str(element, "pic") + ".png");
+    PortSpriteBinding::Set(PortUIBinding::Node(item, "newElementSprite"),
+                           GuideTable::IconAddress(element));
 }
 
 void SetShown(CanvasGroup& group, bool shown) {

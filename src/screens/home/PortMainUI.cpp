@@ -6,13 +6,13 @@
 #include "base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "framework/audio/AudioMgr.h"
 #include "screens/home/BeachMainNavigation.h"
 #include "screens/home/PortHomeView.h"
 #include "screens/social/BeachSocialUI.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
+#include "shell/flow/Sounds.h"
 #include "shell/overlay/PortLoading.h"
 #include "shell/skin/BeachBackground.h"
 
@@ -42,9 +42,7 @@ void PortMainUI::Init(const Args& list) {
     locator = PortUIBinding::Node(GetNode(), "locator");
     tags = PortUIBinding::Node(GetNode(), "tagItemRoot", {"bottom"});
     BindTags();
-    if (auto* audio = AudioMgr::Instance()) {
-        audio->PlayAddress(PortConfig::Raw + "audios/bgm2.mp3", true, true);
-    }
+    PlayMusic("audios/bgm2.mp3");
     ShowView("main");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "puzzle/model/SandGameSession.h"
+#include "screens/Pulse.h"
 #include "screens/level/PortAtlasDigits.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
@@ -28,7 +29,6 @@ constexpr float LeaveDistance = 750;
 
 constexpr float HitInterval = 0.125f;
 constexpr float HitSeconds = 0.2f;
-constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 0.3f;
 constexpr float FloatingInterval = 0.035f;
 constexpr float FloatingRise = 100;
@@ -53,13 +53,7 @@ void PortComboScoreController::Bind(std::shared_ptr<SandGameSession> newSession)
     digits->SetValue("0");
     PortSpriteBinding::Set(PortUIBinding::Node(root, "comboSprite", {"combo"}), CaptionAddress);
 
-    scoreLabel->transform.SetLocalScale(1);
-    scorePulse =
-        Tweens::Sequence()
-            .Append(Tweens::Scale(*scoreLabel, PulseScale, PulseSeconds).SetEase(Ease::OutQuad))
-            .Append(Tweens::Scale(*scoreLabel, 1.0f, PulseSeconds).SetEase(Ease::InQuad))
-            .SetLoops(Tween::Forever)
-            .SetLink(*this);
+    scorePulse = Pulse(*scoreLabel, PulseSeconds, Ease::OutQuad, Ease::InQuad).SetLink(*this);
     comboRoot->SetActive(false);
     ShowScore(0);
     session->Target.Removed.Subscribe(*this, [this](int) { RecordHit(); });

@@ -1,14 +1,10 @@
 #include "screens/level/PortGameUI.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/Time.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/core/PortGMState.h"
 #include "framework/ui/UIMgr.h"
 #include "puzzle/model/SandGameSession.h"
 #include "puzzle/view/SandWorldView.h"
-#include "shell/config/PortConfig.h"
 #include "shell/flow/PortPopupArgs.h"
 #include "shell/flow/PortUIFlow.h"
 #include "shell/overlay/PortLoading.h"
@@ -73,12 +69,6 @@ void PortGameUI::PauseAndAsk(UIID popup, PortPopupArgs args, std::function<void(
         session_->Resume();
         answer(accepted);
     });
-}
-
-void PortGameUI::PlayAudio(std::string_view name, bool music) {
-    if (AudioMgr* audio = AudioMgr::Instance()) {
-        audio->PlayAddress(fmt::format("{}audios/{}.mp3", PortConfig::Raw, name), music, music);
-    }
 }
 
 const SandLevelConfig& PortGameUI::Level() const {

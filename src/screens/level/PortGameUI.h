@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 
 #include "engine/assets/Template.h"
 #include "framework/ui/BaseUI.h"
@@ -53,7 +52,6 @@ private:
     void Ask(UIID popup, PortPopupArgs args, std::function<void(bool)> answer);
     /// The level stands still until the popup has answered.
     void PauseAndAsk(UIID popup, PortPopupArgs args, std::function<void(bool)> answer);
-    static void PlayAudio(std::string_view name, bool music = false);
     const SandLevelConfig& Level() const;
     /// In play, and behind no popup.
     bool IsRunning() const;

@@ -3,7 +3,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/scene/Time.h"
-#include "engine/tween/Tweens.h"
+#include "screens/Pulse.h"
 #include "screens/level/LevelProp.h"
 #include "screens/level/PortGameUI.h"
 #include "shell/binding/PortUIBinding.h"
@@ -16,7 +16,6 @@ constexpr int IdleSecondsConstant = 5;
 constexpr int DefaultIdleSeconds = 10;
 constexpr int HintWeightsConstant = 6;
 
-constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 1;
 
 }  // namespace
@@ -24,14 +23,9 @@ constexpr float PulseSeconds = 1;
 void PortGameUI::InitializePropHints() {
     HidePropHints();
     for (const LevelProp& prop : LevelProps) {
-        Node* hint = HintNode(prop);
-        if (!hint) continue;
-        hint->transform.SetLocalScale(1);
-        Tweens::Sequence()
-            .Append(Tweens::Scale(*hint, PulseScale, PulseSeconds).SetEase(Ease::Linear))
-            .Append(Tweens::Scale(*hint, 1.0f, PulseSeconds).SetEase(Ease::Linear))
-            .SetLoops(Tween::Forever)
-            .SetLink(*hint);
+        if (Node* hint = HintNode(prop)) {
+            Pulse(*hint, PulseSeconds, Ease::Linear, Ease::Linear).SetLink(*hint);
+        }
     }
 }
 

@@ -6,28 +6,17 @@
 #include "framework/ui/UIMgr.h"
 #include "puzzle/model/SandGameSession.h"
 #include "puzzle/view/SandWorldView.h"
+#include "screens/GuideTable.h"
 #include "screens/level/PortGameUI.h"
 #include "screens/level/PortGuideArgs.h"
-#include "shell/config/PortConfig.h"
 #include "shell/flow/PortPopupArgs.h"
+#include "shell/flow/Sounds.h"
 
 namespace velmoria {
 namespace {
 
 constexpr const char* DifficultyAddress =
     "Assets/Addressables/Pelora/Prefabs/prefabs/uis/increasedDifficulty.prefab";
-/// The type of the guide table's rows that are shown inside a level.
-constexpr int BannerGuide = 1;
-
-const Json* BannerRowOf(int levelId) {
-    for (const Json* row : PortConfig::Rows(PortConfig::Guides)) {
-        if (PortConfig::Int(row, "type", 0) == BannerGuide &&
-            PortConfig::Int(row, "level", 0) == levelId) {
-            return row;
-        }
-    }
-    return nullptr;
-}
 
 }  // namespace
 
@@ -50,7 +39,7 @@ Task<> PortGameUI::ShowDifficulty() {
             if (difficulty) difficulty->SetActive(false);
         });
     }
-    PlayAudio("increasedDifficulty");
+    PlaySound("audios/increasedDifficulty.mp3");
 }
 
 void PortGameUI::OpenGuide() {
@@ -59,7 +48,7 @@ void PortGameUI::OpenGuide() {
 }
 
 void PortGameUI::AnnounceNewElement() {
-    const Json* row = BannerRowOf(Level().id);
+    const Json* row = GuideTable::Find(GuideTable::Banner, Level().id);
     const std::string record = fmt::format("newElementHint_{}", Level().id);
     if (!row || User().GetSandRecord(record) != 0) return;
     User().AddSandRecord(record);

@@ -9,6 +9,7 @@
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortPopupArgs.h"
 #include "shell/flow/PortUIFlow.h"
+#include "shell/flow/Sounds.h"
 
 namespace velmoria {
 namespace {
@@ -59,12 +60,12 @@ void PortGameUI::FinishByVideo() {
 }
 
 void PortGameUI::OnSelectedBucket() {
-    PlayAudio("click_tongzi");
+    PlaySound("audios/click_tongzi.mp3");
     HidePropHints();
 }
 
 void PortGameUI::OnBucketFilled() {
-    PlayAudio("wancheng");
+    PlaySound("audios/wancheng.mp3");
     if (User().GetShake()) AdsMgr::Create().Shake();
 }
 

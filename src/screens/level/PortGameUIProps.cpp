@@ -98,8 +98,9 @@ bool PortGameUI::HasAimTarget() const {
     }
     // On a short screen the last rows lie below its edge, where no finger reaches them.
     return std::ranges::any_of(session_->BoardBuckets(), [this](const SandBucket* bucket) {
+        if (!session_->IsRemoveTarget(*bucket)) return false;
         const Vec2 screen = worldView_->WorldToUIScreen(worldView_->GetWorldPosition(*bucket));
-        return session_->IsRemoveTarget(*bucket) && ContainsScreenPoint(GetNode(), screen);
+        return ContainsScreenPoint(GetNode(), screen);
     });
 }
 

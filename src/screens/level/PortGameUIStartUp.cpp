@@ -17,6 +17,7 @@
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
+#include "shell/flow/Sounds.h"
 #include "shell/overlay/PortLoading.h"
 #include "shell/skin/BeachBackground.h"
 #include "shell/skin/BeachGameHUD.h"
@@ -66,7 +67,7 @@ Task<> PortGameUI::StartUp(int requestedLevel, int generation) {
         co_await ApplySkin();
 
         RefreshGM();
-        PlayAudio("bgm1", true);
+        PlayMusic("audios/bgm1.mp3");
         PortLoading::SetProgress(generation, 0.95f, "马上开始...");
         Refresh();
         co_await PortLoading::CompleteTransition(generation);
@@ -133,7 +134,7 @@ void PortGameUI::BindSession() {
     session_->StateChanged.Subscribe(*this, [this](SandGameState state) { OnStateChanged(state); });
     session_->SelectedBucket.Subscribe(*this, [this](SandBucket&) { OnSelectedBucket(); });
     session_->BucketFilled.Subscribe(*this, [](SandBucket&) { OnBucketFilled(); });
-    session_->ThreeMerged.Subscribe(*this, [](auto&...) { PlayAudio("hc"); });
+    session_->ThreeMerged.Subscribe(*this, [](auto&...) { PlaySound("audios/hc.mp3"); });
 
     combo = GetNode().GetInChildren<PortComboScoreController>();
     if (!combo) {

@@ -1,10 +1,9 @@
 #include "screens/level/PortNewElementHintUI.h"
 
-#include <fmt/core.h>
-
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/GuideTable.h"
 #include "screens/level/Paragraph.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
@@ -28,8 +27,7 @@ void PortNewElementHintUI::Init(const Args& list) {
         ShowParagraph(*label, PortConfig::Str(row, "des"), LineHeight);
     }
     PortSpriteBinding::Set(PortUIBinding::Node(root, "iconSpr", {"sprite"}),
-                           fmt::format("{}uiSprites/levelElements/{}.png", PortConfig::Raw,
-                                       PortConfig::Str(row, "pic")));
+                           GuideTable::IconAddress(row));
 
     root.rect.SetAnchoredPosition({HiddenX, 0});
     Tweens::AnchoredMoveX(root, 0, SlideSeconds)

@@ -69,7 +69,7 @@ private:
     void BindUseProps();
     void BindStamina();
     void ShowStaminaClock();
-    void Pulse(std::string_view button);
+    void PulseButton(std::string_view button);
     void ObservePresses();
     void Peek();
 

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiTweens.h"
+#include "screens/Pulse.h"
 #include "screens/popups/AdPlacement.h"
 #include "screens/popups/PortPopupPressObserver.h"
 #include "screens/popups/PortPopupUI.h"
@@ -18,7 +19,6 @@ namespace velmoria {
 namespace {
 
 constexpr int StaminaRefillId = 39;
-constexpr float PulseScale = 1.1f;
 constexpr float PulseSeconds = 1;
 constexpr double HoldSeconds = 0.5;
 constexpr float PeekFadeSeconds = 0.25f;
@@ -57,7 +57,7 @@ void PortPopupUI::BindRevive() {
 void PortPopupUI::BindSubGameRevive() {
     BindVideo("useBtn", args.adId > 0 ? args.adId : AdPlacement::SubGameRevive);
     ObservePresses();
-    Pulse("useBtn");
+    PulseButton("useBtn");
 }
 
 void PortPopupUI::BindUseProps() {
@@ -92,7 +92,7 @@ void PortPopupUI::BindStamina() {
         });
     });
     ShowStaminaClock();
-    Pulse("videoBtn");
+    PulseButton("videoBtn");
 }
 
 void PortPopupUI::ShowStaminaClock() {
@@ -102,17 +102,11 @@ void PortPopupUI::ShowStaminaClock() {
     PortUIBinding::Text(GetNode(), "timeLabel", StaminaDisplay::RecoveryClock());
 }
 
-void PortPopupUI::Pulse(std::string_view button) {
+void PortPopupUI::PulseButton(std::string_view button) {
     Node* node = PortUIBinding::Node(GetNode(), button);
     if (!node) return;
     pulse_.Kill();
-    node->transform.SetLocalScale(1);
-    pulse_ = Tweens::Sequence()
-                 .Append(Tweens::Scale(*node, PulseScale, PulseSeconds))
-                 .Append(Tweens::Scale(*node, 1, PulseSeconds))
-                 .SetLoops(Tween::Forever)
-                 .SetUnscaled()
-                 .SetLink(*this);
+    pulse_ = Pulse(*node, PulseSeconds, Ease::OutQuad, Ease::OutQuad).SetUnscaled().SetLink(*this);
 }
 
 void PortPopupUI::ObservePresses() {

@@ -2,26 +2,22 @@
 #include <algorithm>
 
 #include "engine/ui/Image.h"
-#include "framework/audio/AudioMgr.h"
 #include "framework/data/UserCacheMgr.h"
 #include "framework/ui/PeloraProgressBar.h"
 #include "screens/home/PortHomeView.h"
 #include "screens/popups/AdPlacement.h"
 #include "screens/popups/PortPopupUI.h"
 #include "shell/binding/PortUIBinding.h"
+#include "shell/flow/Sounds.h"
 
 namespace velmoria {
 namespace {
 
-constexpr const char* WinSound = "Assets/Addressables/Pelora/Raw/audios/win.mp3";
-constexpr const char* LoseSound = "Assets/Addressables/Pelora/Raw/audios/lose.mp3";
+constexpr const char* WinSound = "audios/win.mp3";
+constexpr const char* LoseSound = "audios/lose.mp3";
 /// From one end of the multiplier bar to the other.
 constexpr float SwingSeconds = 1.3f;
 constexpr float DefaultBarWidth = 500;
-
-void PlaySound(const char* address) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayAddress(address);
-}
 
 void HideElementHint(Node& root) {
     PortUIBinding::Active(root, "newElementHint", false, {"newElementOpenHint"});

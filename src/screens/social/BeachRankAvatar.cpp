@@ -7,6 +7,7 @@
 #include "framework/platform/AdsMgr.h"
 #include "framework/platform/RankItem.h"
 #include "screens/social/BeachRankAvatars.h"
+#include "shell/skin/BeachBackground.h"
 #include "shell/skin/BeachPanelGraphic.h"
 #include "shell/skin/BeachUI.h"
 
@@ -89,10 +90,7 @@ void BeachRankAvatar::SetTexture(const std::shared_ptr<Texture>& texture) {
     picture->SetTexture(texture);
     picture->SetEnabled(texture != nullptr);
     placeholder->SetActive(!texture);
-    if (!texture) return;
-    const Vec2 size(texture->Width(), texture->Height());
-    const Vec2 share = std::min(size.x, size.y) / size;
-    picture->SetUvRect({(1 - share.x) / 2, (1 - share.y) / 2, share.x, share.y});
+    BeachBackground::Cover(*picture);
 }
 
 void BeachRankAvatar::OnDisable() {

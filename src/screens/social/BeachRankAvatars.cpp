@@ -17,10 +17,8 @@ void BeachRankAvatars::Bind(BeachRankAvatar& avatar, const std::string& url) {
     Unbind(avatar);
     if (closed || !PictureDownload::IsWebAddress(url)) return;
     bindings.push_back({avatar, url});
-    const auto cached = cache.find(url);
-    if (cached == cache.end()) return Pump();
-    cached->second.used = ++clock;
-    avatar.SetTexture(cached->second.texture);
+    if (const auto texture = cache.Use(url)) return avatar.SetTexture(texture);
+    Pump();
 }
 
 void BeachRankAvatars::Unbind(const BeachRankAvatar& avatar) {
@@ -33,7 +31,7 @@ void BeachRankAvatars::Close() {
     for (const Binding& binding : std::exchange(bindings, {})) {
         if (binding.avatar) binding.avatar->SetTexture(nullptr);
     }
-    cache.clear();
+    cache.Clear();
     failed.clear();
 }
 
@@ -54,39 +52,25 @@ void BeachRankAvatars::Update() {
 void BeachRankAvatars::Pump() {
     for (const auto& [avatar, url] : bindings) {
         if (requests.size() >= MaxDownloads) return;
-        if (cache.contains(url) || failed.contains(url)) continue;
+        if (cache.Contains(url) || failed.contains(url)) continue;
         requests.try_emplace(url, url, TimeoutSeconds);
     }
 }
 
 void BeachRankAvatars::Keep(const std::string& url, const std::shared_ptr<Texture>& texture) {
     texture->name = "RankAvatar";
-    cache[url] = {texture, ++clock};
+    cache.Add(url, texture);
     for (const Binding& binding : bindings) {
         if (binding.url == url) binding.avatar->SetTexture(texture);
     }
-    Trim();
+    cache.Trim(Capacity, [this](const std::string& kept) {
+        return std::ranges::count(bindings, kept, &Binding::url) > 0;
+    });
 }
 
 void BeachRankAvatars::NoteFailure(const std::string& url) {
     if (failed.size() >= Capacity) failed.clear();
     failed.insert(url);
-}
-
-void BeachRankAvatars::Trim() {
-    while (cache.size() > Capacity) {
-        auto oldest = cache.end();
-        for (auto entry = cache.begin(); entry != cache.end(); ++entry) {
-            if (IsBound(entry->first)) continue;
-            if (oldest == cache.end() || entry->second.used < oldest->second.used) oldest = entry;
-        }
-        if (oldest == cache.end()) return;
-        cache.erase(oldest);
-    }
-}
-
-bool BeachRankAvatars::IsBound(const std::string& url) const {
-    return std::ranges::find(bindings, url, &Binding::url) != bindings.end();
 }
 
 }  // namespace velmoria

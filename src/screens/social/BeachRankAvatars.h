@@ -11,6 +11,7 @@
 
 #include "engine/io/PictureDownload.h"
 #include "engine/scene/Component.h"
+#include "screens/TextureCache.h"
 
 namespace velmoria {
 
@@ -27,7 +28,7 @@ public:
     /// Aborts the downloads and drops every picture, for good.
     void Close();
 
-    std::size_t CachedCount() const { return cache.size(); }
+    std::size_t CachedCount() const { return cache.Count(); }
     std::size_t ActiveDownloads() const { return requests.size(); }
 
 protected:
@@ -35,10 +36,6 @@ protected:
     void OnDestroy() override { Close(); }
 
 private:
-    struct Entry {
-        std::shared_ptr<Texture> texture;
-        int used = 0;
-    };
     struct Binding {
         Ref<BeachRankAvatar> avatar;
         std::string url;
@@ -47,15 +44,12 @@ private:
     void Pump();
     void Keep(const std::string& url, const std::shared_ptr<Texture>& texture);
     void NoteFailure(const std::string& url);
-    void Trim();
-    bool IsBound(const std::string& url) const;
 
-    std::map<std::string, Entry> cache;
+    TextureCache cache;
     /// In the order they were made, which is the order of the downloads.
     std::vector<Binding> bindings;
     std::map<std::string, PictureDownload> requests;
     std::set<std::string> failed;
-    int clock = 0;
     bool closed = false;
 };
 

@@ -4,20 +4,13 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/text/Font.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/UIMgr.h"
 #include "screens/popups/PortPopupAds.h"
 #include "screens/social/BeachRankView.h"
-#include "shell/overlay/PortPopupVisual.h"
+#include "shell/skin/BeachDialog.h"
 #include "shell/skin/BeachPanelGraphic.h"
 
 namespace velmoria {
-namespace {
-
-constexpr Color Backdrop = Color::FromBytes(19, 70, 122, 192);
-
-}  // namespace
 
 void BeachSocialUI::EnsureRoutes() {
     Route(UIID::PanelRank, "RankPanel");
@@ -25,24 +18,16 @@ void BeachSocialUI::EnsureRoutes() {
 }
 
 void BeachSocialUI::Route(UIID id, std::string_view name) {
-    UIMgr* manager = UIMgr::Instance();
-    if (!manager) return;
-    UIConf* record = manager->GetUIConf(id);
-    if (!record) {
-        record = &manager->uiConfigs.emplace_back(UIConf{.uiid = id, .zIndex = OrderLayer::pop2});
-    }
-    record->prefabAddress = fmt::format("Assets/Addressables/BeachUI/{}.prefab", name);
+    BeachDialog::Route(id, fmt::format("Assets/Addressables/BeachUI/{}.prefab", name));
 }
 
 void BeachSocialUI::Init(const Args& /*list*/) {
     closed = false;
     popupAds = GetNode().Add<PortPopupAds>();
-    auto& visual = GetNode().Add<PortPopupVisual>();
-    visual.Prepare(TiedTo(*this, [this] {
+    const auto onShown = TiedTo(*this, [this] {
         if (!closed) popupAds->Show(uid);
-    }));
-    visual.backdrop->SetColor(Backdrop);
-    BuildCard(*visual.content);
+    });
+    BuildCard(BeachDialog::Present(GetNode(), onShown));
 
     if (uid == UIID::PanelDailySign) {
         LoadSign();

@@ -113,8 +113,7 @@ void BeachSocialUI::RefreshDays() {
     }
 
     claim->SetInteractable(!claimed);
-    claim->GetNode().GetInChildren<Text>()->SetText(
-        claimed ? "今日已领取" : fmt::format("领取第 {} 天奖励", today));
+    BeachUI::SetCaption(*claim, claimed ? "今日已领取" : fmt::format("领取第 {} 天奖励", today));
     status->SetText(claimed ? "今日奖励已领取，明天再来哦" : Invitation);
 }
 

@@ -4,18 +4,15 @@
 #include "engine/host/Application.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/UserCacheMgr.h"
 #include "framework/platform/AdsMgr.h"
-#include "framework/ui/UIMgr.h"
-#include "shell/overlay/PortPopupVisual.h"
+#include "shell/skin/BeachDialog.h"
 #include "shell/skin/BeachPanelGraphic.h"
 
 namespace velmoria {
 namespace {
 
-constexpr Color Backdrop = Color::FromBytes(19, 70, 122, 192);
 constexpr Color Danger = Color::FromRgb(0xEF8540);
 constexpr Vec2 ButtonSize(253, 88);
 constexpr float ButtonY = -196;
@@ -28,21 +25,10 @@ constexpr const char* CloudRemains =
     "本地游戏数据已清除。\n云存档未能删除，可能需要登录原账号\n或检查网络。再次同步可能恢复云进度"
     "。";
 
-void SetCaption(const Button& button, std::string caption) {
-    button.GetNode().GetInChildren<Text>()->SetText(std::move(caption));
-}
-
 }  // namespace
 
 void BeachClearDataUI::EnsureRoute() {
-    UIMgr& views = *UIMgr::Instance();
-    UIConf* record = views.GetUIConf(UIID::PanelClearDataConfirm);
-    if (!record) {
-        record = &views.uiConfigs.emplace_back();
-        record->uiid = UIID::PanelClearDataConfirm;
-        record->zIndex = OrderLayer::pop2;
-    }
-    record->prefabAddress = Address;
+    BeachDialog::Route(UIID::PanelClearDataConfirm, Address);
 }
 
 void BeachClearDataUI::ReadFields(Fields& fields) {
@@ -51,12 +37,10 @@ void BeachClearDataUI::ReadFields(Fields& fields) {
 }
 
 void BeachClearDataUI::Init(const Args&) {
-    auto& visual = GetNode().GetOrAdd<PortPopupVisual>();
-    visual.Prepare();
-    visual.backdrop->SetColor(Backdrop);
+    Node& content = BeachDialog::Present(GetNode());
 
     Node& card =
-        BeachUI::Panel(*visual.content, "ClearDataCard", {630, 590}, {0, 0}, BeachUI::Cream, 42, 10)
+        BeachUI::Panel(content, "ClearDataCard", {630, 590}, {0, 0}, BeachUI::Cream, 42, 10)
             .GetNode();
     const auto onCancel = [this] { Cancel(); };
     const auto onConfirm = [this] { Confirm(); };
@@ -80,7 +64,7 @@ void BeachClearDataUI::Confirm() {
     if (clearing) return;
     clearing = true;
     for (const Ref<Button>& button : {close, cancel, confirm}) button->SetInteractable(false);
-    SetCaption(*confirm, "清除中…");
+    BeachUI::SetCaption(*confirm, "清除中…");
 
     const std::string bound = User().GetRawData().sandCloudAccountId;
     const std::string current = AdsMgr::Create().CloudAccountId();
@@ -98,7 +82,7 @@ void BeachClearDataUI::ShowOutcome(bool cloudRemains) {
     completed = true;
     message->SetText(cloudRemains ? CloudRemains : AllCleared);
     confirm->SetInteractable(true);
-    SetCaption(*confirm, "退出游戏");
+    BeachUI::SetCaption(*confirm, "退出游戏");
     confirm->GetNode().rect.SetAnchoredPosition({0, ButtonY});
     cancel->GetNode().SetActive(false);
 }

@@ -3,9 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "framework/ui/PeloraLayout.h"
 #include "shell/binding/PortSpriteBinding.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/skin/BeachBackground.h"
@@ -31,10 +29,6 @@ struct PropButton {
 constexpr std::array<PropButton, 3> props{
     {{"remove", "zt", -155}, {"refresh", "sx", 0}, {"magnet", "ct", 155}}};
 
-void Hide(const Node& root, std::string_view path) {
-    if (Node* node = root.Find(path)) node->SetActive(false);
-}
-
 void PlaceProp(Node& button, const PropButton& prop) {
     BeachUI::Position(button, {prop.x, 0}, Vec2(120, 120));
     PortSpriteBinding::Set(button.Find(prop.picture),
@@ -46,11 +40,9 @@ void PlaceProp(Node& button, const PropButton& prop) {
 
 void BeachGameHUD::Build(int level) {
     const BeachUI::FontPtr font = BeachUI::Font(GetNode());
-    for (const char* path :
-         {"ui3d/bg", "ui3d/targetController/di", "ui3d/targetController/ding", "top/levelInfo",
-          "top/shezhi", "top/comboScoreController/star", "bottom/dik"}) {
-        Hide(GetNode(), path);
-    }
+    BeachUI::Hide(GetNode(),
+                  {"ui3d/bg", "ui3d/targetController/di", "ui3d/targetController/ding",
+                   "top/levelInfo", "top/shezhi", "top/comboScoreController/star", "bottom/dik"});
     BeachBackground::Add(GetNode(), fmt::format("{}bg1.jpg", SpriteFolder));
     BuildBoard();
     BuildHeader(level, font);
@@ -76,12 +68,8 @@ void BeachGameHUD::BuildBoard() {
 void BeachGameHUD::BuildHeader(int level, const BeachUI::FontPtr& font) {
     header = BeachUI::Top(GetNode(), "BeachGameHeader", {750, 104}, {0, -43});
     BeachSafeAreaOffset::Add(*header, true);
-    const Ref settings = GetNode().Find("top/shezhi");
-    BeachUI::SettingsButton(*header, "BeachPauseButton", {-304, 0}, font, [settings] {
-        if (const auto* button = settings ? settings->Get<Button>() : nullptr) {
-            button->onClick.Raise();
-        }
-    });
+    BeachUI::SettingsButton(*header, "BeachPauseButton", {-304, 0}, font,
+                            BeachUI::Forward(GetNode().Find("top/shezhi")));
 
     Node& levelBadge =
         BeachUI::Panel(*header, "LevelBadge", {244, 54}, {-56, 6}, Cream, 24, 3).GetNode();
@@ -126,7 +114,7 @@ void BeachGameHUD::BuildPropBar(int level) {
     bar->SetParent(&controls);
     BeachUI::Position(bar, {0, 0}, BarSize);
     bar->transform.SetLocalScale(14.0f / 15);
-    if (auto* layout = bar->Get<PeloraLayout>()) layout->SetEnabled(false);
+    BeachUI::StopLayout(bar);
     for (const PropButton& prop : props) {
         if (Node* button = PortUIBinding::Node(root, prop.name)) PlaceProp(*button, prop);
     }

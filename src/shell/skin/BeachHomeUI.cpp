@@ -25,14 +25,6 @@ using BeachUI::Ink;
 using BeachUI::Muted;
 using BeachUI::Panel;
 
-/// An action that clicks one of the template's own buttons, hidden though it is.
-std::function<void()> ClickOf(Node& root, std::string_view field) {
-    const Node* node = PortUIBinding::Node(root, field);
-    return [button = Ref(node ? node->Get<Button>() : nullptr)] {
-        if (button) button->onClick.Raise();
-    };
-}
-
 Node& SocialEntry(Node& home, std::string name, std::string caption, float x, UIID view,
                   const FontPtr& font) {
     Node& entry =
@@ -102,7 +94,7 @@ void BeachHomeUI::BuildMain(const FontPtr& font) {
     DrawTrophy(SocialEntry(home, "BeachRankButton", "排行榜", -280, UIID::PanelRank, font), font);
     DrawCalendar(SocialEntry(home, "BeachSignButton", "签到", 280, UIID::PanelDailySign, font),
                  font);
-    AddStartButton(home, ClickOf(root, "startBtn"), font);
+    AddStartButton(home, BeachUI::Forward(PortUIBinding::Node(root, "startBtn")), font);
 }
 
 void BeachHomeUI::BuildStatusBar(Node& home, const FontPtr& font) {
@@ -125,15 +117,13 @@ void BeachHomeUI::BuildStatusBar(Node& home, const FontPtr& font) {
     gold = BeachUI::Text(coinPill, "Coins", "", {140, 50}, {30, 0}, 29, Ink, font);
 
     BeachUI::SettingsButton(bar, "BeachSettingsButton", {284, 0}, font,
-                            ClickOf(GetNode(), "settingBtn"));
+                            BeachUI::Forward(PortUIBinding::Node(GetNode(), "settingBtn")));
 }
 
 void BeachHomeUI::BuildLibrary(std::string_view type, const FontPtr& font) {
     Node& root = GetNode();
     const bool collection = type == "collect";
-    for (const char* name : {"bg", "top", "zz"}) {
-        if (Node* child = root.Find(name)) child->SetActive(false);
-    }
+    BeachUI::Hide(root, {"bg", "top", "zz"});
     BeachBackground::Add(root, BeachUI::BackgroundAddress);
 
     Node& header = BeachUI::Top(root, "BeachLibraryHeader", {750, 250}, {0, -110});

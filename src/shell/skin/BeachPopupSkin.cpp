@@ -91,26 +91,4 @@ void BeachPopupSkin::ResizeAction(const Ref<Node>& button, Vec2 position, Vec2 s
     }
 }
 
-void BeachPopupSkin::Hide(const Node& root, std::initializer_list<std::string_view> paths) {
-    for (const std::string_view path : paths) {
-        if (Node* node = root.Find(path)) node->SetActive(false);
-    }
-}
-
-std::function<void()> BeachPopupSkin::Forward(const Ref<Node>& button) {
-    return [button] {
-        if (const auto* target = button ? button->Get<Button>() : nullptr) target->onClick.Raise();
-    };
-}
-
-void BeachPopupSkin::CopyIcon(Node& parent, std::string name, const Ref<Node>& source, Vec2 size,
-                              Vec2 position) {
-    const auto* original = source ? source->Get<Image>() : nullptr;
-    if (!original || !original->GetSprite()) return;
-    auto& icon = BeachUI::Rect(parent, std::move(name), size, position).Add<Image>();
-    icon.SetSprite(original->GetSprite());
-    icon.SetPreserveAspect(true);
-    icon.raycastTarget = false;
-}
-
 }  // namespace velmoria

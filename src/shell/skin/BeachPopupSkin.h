@@ -3,7 +3,6 @@
 // that it stands for, so answers, rewards and ads stay with the view.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "shell/skin/BeachUI.h"
@@ -32,12 +31,6 @@ private:
                          std::string caption, std::string value, float x, const FontPtr& font);
     static void ReplaceClose(const Ref<Node>& button, const FontPtr& font);
     static void ResizeAction(const Ref<Node>& button, Vec2 position, Vec2 size, float fontSize);
-    static void Hide(const Node& root, std::initializer_list<std::string_view> paths);
-    /// An action that clicks the button on that node, if there is one.
-    static std::function<void()> Forward(const Ref<Node>& button);
-    /// A new picture with the sprite that `source` shows; none when it shows none.
-    static void CopyIcon(Node& parent, std::string name, const Ref<Node>& source, Vec2 size,
-                         Vec2 position);
     static void BuildSwitchRow(Node& view, Node& card, const FontPtr& font, int index, float y);
 };
 

@@ -2,7 +2,6 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Text.h"
-#include "framework/ui/PeloraLayout.h"
 #include "shell/flow/PortUIFlow.h"
 #include "shell/flow/VictoryMultipliers.h"
 #include "shell/skin/BeachPanelGraphic.h"
@@ -16,10 +15,6 @@ using BeachUI::Muted;
 
 void HideChildren(const Node& node) {
     for (Node& child : node.Children()) child.SetActive(false);
-}
-
-void StopLayout(const Node* node) {
-    if (auto* layout = node ? node->Get<PeloraLayout>() : nullptr) layout->SetEnabled(false);
 }
 
 void PlaceScaled(Node* node, Vec2 position, float scale) {
@@ -39,7 +34,7 @@ Node& OutcomeCard(Node& root, std::string name, float height) {
 void DressReward(Node* layout, int gold) {
     if (!layout) return;
     BeachUI::Position(layout, {95, -175}, Vec2(220, 64));
-    StopLayout(layout);
+    BeachUI::StopLayout(layout);
     BeachUI::Position(layout->Find("jbi"), {-65, 0}, Vec2(65, 56));
 
     Node* amount = layout->Find("rewardLabel");
@@ -80,7 +75,7 @@ void BeachPopupSkin::BuildExit(Node& root, const FontPtr& font, const PortPopupA
                      .GetNode();
     BeachUI::Text(card, "Title", "退出关卡", {440, 70}, {0, 265}, 45, Ink, font);
     BeachUI::Button(card, "BeachExitClose", "×", {62, 62}, {262, 284}, BeachUI::Gold, font,
-                    Forward(root.Find("closeBtn")), 36);
+                    BeachUI::Forward(root.Find("closeBtn")), 36);
 
     auto& progress = BeachUI::Panel(card, "Progress", {286, 46}, {0, 190}, BeachUI::Sand, 23, 0);
     progress.border = 0;
@@ -101,9 +96,9 @@ void BeachPopupSkin::BuildExit(Node& root, const FontPtr& font, const PortPopupA
              std::to_string(args.gold), losesStamina ? 134 : 0, font);
 
     BeachUI::Button(card, "BeachGiveUpButton", "认输", {234, 94}, {-150, -239}, BeachUI::Sand, font,
-                    Forward(root.Find("exitBtn")), 31);
+                    BeachUI::Forward(root.Find("exitBtn")), 31);
     BeachUI::Button(card, "BeachKeepPlayingButton", "继续游戏", {282, 94}, {121, -239},
-                    BeachUI::Green, font, Forward(root.Find("continueBtn")), 33);
+                    BeachUI::Green, font, BeachUI::Forward(root.Find("continueBtn")), 33);
 }
 
 void BeachPopupSkin::ExitLoss(Node& parent, std::string name, const Ref<Node>& picture,
@@ -111,13 +106,13 @@ void BeachPopupSkin::ExitLoss(Node& parent, std::string name, const Ref<Node>& p
                               const FontPtr& font) {
     Node& tile = BeachUI::Rect(parent, std::move(name), {250, 160}, {x, 0});
     BeachUI::Text(tile, "Caption", std::move(caption), {248, 40}, {0, 48}, 23, Muted, font);
-    CopyIcon(tile, "Icon", picture, {77, 80}, {-40, -16});
+    BeachUI::CopyIcon(tile, "Icon", picture, {77, 80}, {-40, -16});
     BeachUI::Text(tile, "Value", std::move(value), {100, 60}, {50, -16}, 36, Ink, font);
 }
 
 void BeachPopupSkin::BuildVictory(Node& root, const FontPtr& font, int gold) {
-    Hide(root, {"shang", "settlement_gxtg", "settlement_bgjl", "infoBar", "winingStreak",
-                "btnLayout/nextBtn/lians"});
+    BeachUI::Hide(root, {"shang", "settlement_gxtg", "settlement_bgjl", "infoBar", "winingStreak",
+                         "btnLayout/nextBtn/lians"});
     Node& card = OutcomeCard(root, "BeachVictoryCard", 1010);
     BeachUI::Text(card, "Title", "沙画完成！", {500, 80}, {0, 411}, 52, Ink, font);
     BeachUI::Text(card, "Subtitle", "又收藏了一份海边的快乐", {520, 45}, {0, 346}, 23, Muted, font);
@@ -129,7 +124,7 @@ void BeachPopupSkin::BuildVictory(Node& root, const FontPtr& font, int gold) {
     DressMultiplier(root.Find("multiplier"), font);
 
     BeachUI::Position(root.Find("btnLayout"), {0, -405});
-    StopLayout(root.Find("btnLayout"));
+    BeachUI::StopLayout(root.Find("btnLayout"));
     ResizeAction(root.Find("btnLayout/videoBtn"), {-154, 0}, {280, 98}, 30);
     ResizeAction(root.Find("btnLayout/nextBtn"), {154, 0}, {280, 98}, 31);
     BeachUI::Position(root.Find("btnLayout/videoBtn/ad"), {-112, 0}, Vec2(39, 40));
@@ -140,7 +135,7 @@ void BeachPopupSkin::BuildVictory(Node& root, const FontPtr& font, int gold) {
 }
 
 void BeachPopupSkin::BuildFailure(Node& root, const FontPtr& font) {
-    Hide(root, {"settlement_yxjs", "infoBar"});
+    BeachUI::Hide(root, {"settlement_yxjs", "infoBar"});
     Node& card = OutcomeCard(root, "BeachFailureCard", 990);
     BeachUI::Text(card, "Title", "再试一次吧", {520, 80}, {0, 394}, 48, Ink, font);
     BeachUI::Text(card, "Subtitle", "换个顺序，让小桶各得其所", {540, 45}, {0, 322}, 23, Muted,
@@ -152,7 +147,7 @@ void BeachPopupSkin::BuildFailure(Node& root, const FontPtr& font) {
 
     Node* back = root.Find("backBtn");
     BeachUI::Button(root, "BeachFailureHomeButton", "返回主页", {438, 84}, {0, -406}, BeachUI::Sand,
-                    font, Forward(back), 30);
+                    font, BeachUI::Forward(back), 30);
     BeachUI::Position(back, {-270, 429}, Vec2(60, 60));
     ReplaceClose(back, font);
 }

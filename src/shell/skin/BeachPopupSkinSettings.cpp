@@ -78,9 +78,9 @@ Switch BuildSwitch(Node& row, const Setting& setting, const Ref<Node>& source) {
 void BeachPopupSkin::BuildSettings(Node& view, Node& root, const FontPtr& font, bool isMain) {
     const Layout& layout = isMain ? AtHome : InLevel;
     const auto forward = [&view](std::string_view field) {
-        return Forward(PortUIBinding::Node(view, field));
+        return BeachUI::Forward(PortUIBinding::Node(view, field));
     };
-    Hide(root, {"content"});
+    BeachUI::Hide(root, {"content"});
     Node& card = BeachUI::Panel(root, "BeachSettingsCard", {630, layout.height}, {0, 22},
                                 BeachUI::Cream, 42, 10)
                      .GetNode();
@@ -115,7 +115,8 @@ void BeachPopupSkin::BuildSwitchRow(Node& view, Node& card, const FontPtr& font,
                                  RowColor, 24, 0);
     panel.border = 1;
     Node& row = panel.GetNode();
-    CopyIcon(row, "SettingIcon", source ? source->Find("checkmark") : nullptr, {68, 68}, {-214, 0});
+    BeachUI::CopyIcon(row, "SettingIcon", source ? source->Find("checkmark") : nullptr, {68, 68},
+                      {-214, 0});
     BeachUI::Text(row, "Name", setting.name, {259, 42}, {-35, 15}, 27, BeachUI::Ink, font)
         .SetAlignment(TextAlignment::Left);
     BeachUI::Text(row, "Description", setting.description, {259, 30}, {-35, -21}, 18,
@@ -127,7 +128,7 @@ void BeachPopupSkin::BuildSwitchRow(Node& view, Node& card, const FontPtr& font,
         if (Toggle* toggle = ToggleOn(control.source)) {
             toggle->SetIsOn(!toggle->IsOn());
         } else {
-            Forward(control.source)();
+            BeachUI::Forward(control.source)();
         }
         control.Update();
     });

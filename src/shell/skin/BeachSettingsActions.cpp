@@ -1,7 +1,6 @@
 #include "shell/skin/BeachSettingsActions.h"
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "framework/audio/AudioMgr.h"
 #include "framework/platform/AdsMgr.h"
 #include "framework/ui/UIMgr.h"
@@ -68,7 +67,7 @@ void BeachSettingsActions::SetBusy(bool value) {
     if (!cloud || !clear) return;
     cloud->SetInteractable(!busy);
     clear->SetInteractable(!busy);
-    cloud->GetNode().GetInChildren<Text>()->SetText(busy ? "同步中…" : SyncCaption);
+    BeachUI::SetCaption(*cloud, busy ? "同步中…" : SyncCaption);
 }
 
 void BeachSettingsActions::OpenClear() {

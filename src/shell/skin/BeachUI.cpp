@@ -3,8 +3,10 @@
 #include "engine/text/Font.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/PeloraButtonScale.h"
+#include "framework/ui/PeloraLayout.h"
 #include "framework/ui/PeloraWidget.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/skin/BeachHomeUI.h"
@@ -122,6 +124,28 @@ Button& BeachUI::SettingsButton(Node& parent, std::string name, Vec2 position, c
     return button;
 }
 
+void BeachUI::SetCaption(const velmoria::Button& button, std::string caption) {
+    button.GetNode().GetInChildren<velmoria::Text>()->SetText(std::move(caption));
+}
+
+void BeachUI::CopyIcon(Node& parent, std::string name, const Ref<Node>& source, Vec2 size,
+                       Vec2 pos) {
+    const auto* original = source ? source->Get<Image>() : nullptr;
+    if (!original || !original->GetSprite()) return;
+    auto& icon = Rect(parent, std::move(name), size, pos).Add<Image>();
+    icon.SetSprite(original->GetSprite());
+    icon.SetPreserveAspect(true);
+    icon.raycastTarget = false;
+}
+
+std::function<void()> BeachUI::Forward(const Ref<Node>& button) {
+    return [button] {
+        if (auto* target = button ? button->Get<velmoria::Button>() : nullptr) {
+            target->onClick.Raise();
+        }
+    };
+}
+
 void BeachUI::Position(const Ref<Node>& t, Vec2 pos, std::optional<Vec2> size) {
     if (!t) return;
     Tweens::Kill(*t);
@@ -142,6 +166,16 @@ void BeachUI::CleanText(velmoria::Text* label, Color color, std::optional<float>
 
 void BeachUI::HideGraphic(const Ref<Node>& root) {
     if (auto* graphic = root ? root->Get<Graphic>() : nullptr) graphic->SetEnabled(false);
+}
+
+void BeachUI::Hide(const Node& root, std::initializer_list<std::string_view> paths) {
+    for (const std::string_view path : paths) {
+        if (Node* node = root.Find(path)) node->SetActive(false);
+    }
+}
+
+void BeachUI::StopLayout(const Ref<Node>& t) {
+    if (auto* layout = t ? t->Get<PeloraLayout>() : nullptr) layout->SetEnabled(false);
 }
 
 void BeachUI::SkinButton(const Ref<Node>& t, Color color) {

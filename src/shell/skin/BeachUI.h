@@ -3,9 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Color.h"
 #include "engine/scene/Node.h"
@@ -62,6 +64,12 @@ velmoria::Button& Button(Node& parent, std::string name, std::string title, Vec2
                          float fontSize = 30);
 velmoria::Button& SettingsButton(Node& parent, std::string name, Vec2 position, const FontPtr& font,
                                  std::function<void()> action);
+/// Of a button that `Button` made.
+void SetCaption(const velmoria::Button& button, std::string caption);
+/// A new picture with the sprite that `source` shows; none when it shows none.
+void CopyIcon(Node& parent, std::string name, const Ref<Node>& source, Vec2 size, Vec2 pos);
+/// An action that clicks the template's button on that node, hidden though it may be.
+std::function<void()> Forward(const Ref<Node>& button);
 
 // These re-dress the nodes of a template, and do nothing for a missing one.
 
@@ -71,6 +79,9 @@ void Position(const Ref<Node>& t, Vec2 pos, std::optional<Vec2> size = {});
 void CleanText(velmoria::Text* label, Color color, std::optional<float> fontSize = {});
 /// Hides what the node itself draws, but not its children.
 void HideGraphic(const Ref<Node>& root);
+void Hide(const Node& root, std::initializer_list<std::string_view> paths);
+/// Keeps the node's converted layout from moving its children.
+void StopLayout(const Ref<Node>& t);
 /// Gives a button the beach face, once. Its listeners stay.
 void SkinButton(const Ref<Node>& t, Color color);
 

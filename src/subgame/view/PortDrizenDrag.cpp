@@ -4,6 +4,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenSpace.h"
+#include "shell/flow/Sounds.h"
 #include "subgame/view/PortDrizenUI.h"
 
 namespace velmoria {
@@ -25,7 +26,7 @@ void PortDrizenDrag::BeginHold(const PointerEvent& event) {
 
     const Node& board = owner->BoardRect();
     Place(ScreenToLocal(board, event.position).x + board.rect.Width() / 2);
-    PortDrizenUI::PlayAudio("audios/click_tongzi.mp3");
+    PlaySound("audios/click_tongzi.mp3");
 }
 
 void PortDrizenDrag::OnDrag(const PointerEvent& event) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Time.h"
 #include "engine/ui/RawImage.h"
-#include "framework/audio/AudioMgr.h"
 #include "screens/popups/AdPlacement.h"
 #include "shell/config/PortConfig.h"
 #include "shell/flow/PortUIFlow.h"
@@ -64,12 +63,6 @@ float PortDrizenUI::ShapeWidth(int index) const {
 
 float PortDrizenUI::Progress(float score) const {
     return TargetScore > 0 ? Clamp01(score / static_cast<float>(TargetScore)) : 1;
-}
-
-void PortDrizenUI::PlayAudio(std::string_view name, bool music) {
-    if (AudioMgr* audio = AudioMgr::Instance()) {
-        audio->PlayAddress(PortConfig::Raw + std::string(name), music, music);
-    }
 }
 
 }  // namespace velmoria

@@ -41,8 +41,6 @@ public:
     Node& BoardRect() const { return *boardRect; }
     /// In board units.
     float ShapeWidth(int index) const;
-    /// `name` is a path below the raw assets.
-    static void PlayAudio(std::string_view name, bool music = false);
 
     std::unique_ptr<DrizenSimulation> Simulation;
     int TargetScore = 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/ui/PeloraProgressBar.h"
 #include "shell/binding/PortUIBinding.h"
+#include "shell/flow/Sounds.h"
 #include "subgame/view/PortDrizenDrag.h"
 #include "subgame/view/PortDrizenUI.h"
 
@@ -138,7 +139,7 @@ void PortDrizenUI::OnScore(int value, int combo, SandCell position, int color) {
     scoreTo = static_cast<float>(Simulation->Score);
     scoreTime = 0;
     const bool cleared = combo > 0;
-    if (cleared) PlayAudio("game_drizen_enter/bundles/audios/fufinsh.mp3");
+    if (cleared) PlaySound("game_drizen_enter/bundles/audios/fufinsh.mp3");
     FloatScore(value, cleared, position, color);
 }
 

@@ -14,6 +14,7 @@
 #include "puzzle/data/SandJson.h"
 #include "shell/binding/PortUIBinding.h"
 #include "shell/config/PortConfig.h"
+#include "shell/flow/Sounds.h"
 #include "shell/skin/BeachSafeAreaOffset.h"
 #include "subgame/view/PortDrizenDrag.h"
 #include "subgame/view/PortDrizenUI.h"
@@ -72,7 +73,7 @@ Task<> PortDrizenUI::StartUp() {
         RenderShapes();
         RenderBoard();
         RenderScore();
-        PlayAudio("audios/bgm1.mp3", true);
+        PlayMusic("audios/bgm1.mp3");
         if (const Ref<Node> loading = UIMgr::Instance()->GetUILoading()) loading->SetActive(false);
     } catch (const std::exception&) {
         Log::Exception();
@@ -93,7 +94,7 @@ void PortDrizenUI::BuildSimulation(const Json& row) {
     Simulation->Reset(ColorIds(row), DeathHeight(row));
     Simulation->Died.Subscribe([this] { Revive(); });
     Simulation->Scored.Subscribe(std::bind_front(&PortDrizenUI::OnScore, this));
-    Simulation->Landed.Subscribe([](int) { PlayAudio("audios/xisha.mp3"); });
+    Simulation->Landed.Subscribe([](int) { PlaySound("audios/xisha.mp3"); });
 }
 
 void PortDrizenUI::BuildSlot(int index) {
