@@ -1,3 +1,4 @@
+// Where the screens layer registers its components.
 #pragma once
 
 namespace velmoria {
