@@ -138,5 +138,17 @@ TEST_F(DrizenTest, ADropThatDoesNotFitAtTheTopIsStampedAndEndsTheGame) {
     RunUntil([this] { return deaths == 1; });
 }
 
+// The screen holds back a victory for as long as the board is animating.
+TEST_F(DrizenTest, ABoardThatDiesDuringAClearComesToRest) {
+    game.Reset({1, 3}, 1);
+    Fill(2, 100, 2);
+    DropBlock(80, 1, 0);
+    Land();
+    ASSERT_TRUE(game.Animating());
+    EXPECT_FALSE(DropBlock(2, 2, 0));
+    RunUntil([this] { return deaths == 1; });
+    EXPECT_FALSE(game.Animating());
+}
+
 }  // namespace
 }  // namespace velmoria

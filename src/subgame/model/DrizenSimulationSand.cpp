@@ -120,6 +120,8 @@ bool DrizenSimulation::MoveGrain(int cell, int toX, int toY) {
 void DrizenSimulation::StartDeath() {
     deathRow = 0;
     GameOver = true;
+    // A dead board never finishes a clear, and would count as animating for ever.
+    matching.clear();
 }
 
 // Grey sweeps down the board, faster as it goes.
