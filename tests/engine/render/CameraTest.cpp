@@ -174,5 +174,22 @@ TEST_F(Cameras, DescribedMeshesEncloseTheirVolume) {
     }
 }
 
+TEST_F(Cameras, ASkeletonPlaysInTheWorldAndIsHiddenByWhatStandsInFront) {
+    host.WriteAsset("@dot.skeleton", R"({
+        "bones": {"dot": {}},
+        "slots": {"dot": {"image": "@Pelora/Raw/skeletons/vfx/glow.png", "size": 6,
+                          "color": "#0000ff"}},
+        "animations": {"rise": {"tracks": {"dot": {"position": [[0, [0, 0]], [1, [0, 3]]]}}}}})");
+    Make(R"({"position": [2, 0, 0], "components": {"SkeletonRenderer":
+             {"skeleton": "@dot.skeleton", "animation": "rise", "loop": false}}})");
+    EXPECT_TRUE(IsNear(Seen({2, 0, 0}), Blue));
+
+    StepSeconds(1.1);
+    EXPECT_TRUE(IsNear(Seen({2, 3, 0}), Blue));
+    EXPECT_TRUE(IsNear(Seen({2, -1, 0}), White));
+    Ball({2, 3, -5});
+    EXPECT_TRUE(IsNear(Seen({2, 3, 0}), Red));
+}
+
 }  // namespace
 }  // namespace velmoria
