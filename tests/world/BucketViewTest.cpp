@@ -71,6 +71,29 @@ TEST_F(BucketObjects, AJumpOntoALeavingTrackDoesNotCrossTheScreen) {
     EXPECT_LT(bucket.X(), 0);
 }
 
+TEST_F(BucketObjects, AHugeBucketsNumberLeavesItsBeltPlaceWhenTheMagnetLiftsIt) {
+    Play({{"0_900_601", "0_900_601"}, {"0_900_601", "0_900_601"}, {"8_10"}});
+    SandBucket& huge = At(0);
+    const Transform& label = Part(huge, "quantityLabel").transform;
+    const Vec3 onBoard = label.LocalPosition();
+    ASSERT_TRUE(session->Select(&huge));
+    StepSeconds(0.4);
+    EXPECT_TRUE(IsAt(label.LocalPosition(), {0, -0.1f, -0.84f}));
+    ASSERT_TRUE(session->UseMagnet(&huge));
+    Step(2);
+    EXPECT_TRUE(IsAt(label.LocalPosition(), onBoard));
+}
+
+TEST_F(BucketObjects, TheLidOfABucketRemovedFromABackRowStaysOpen) {
+    Play({{"8_10"}, {"0_900"}});
+    SandBucket& bucket = At(0, 1);
+    ASSERT_TRUE(session->UseRemove(&bucket));
+    for (int frame = 0; frame < 14; ++frame) {
+        Step();
+        EXPECT_FALSE(Part(bucket, "hinge").ActiveSelf()) << frame;
+    }
+}
+
 TEST_F(BucketObjects, TheMaterialTellsWhatCanBeTapped) {
     Play({{"8_10", "9_10_3_9"}, {"3_10_2"}, {"10_10"}});
     SandBucket& front = At(0);

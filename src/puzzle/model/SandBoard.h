@@ -74,6 +74,7 @@ private:
     bool HasLooseGrain(int y) const;
     void DropRow(int y);
     void Drop(int x, int y, int inward);
+    void Swap(int x, int y, int toX);
 
     std::size_t Index(int x, int y) const { return x + static_cast<std::size_t>(y) * width_; }
     Word* RowMask(int y) { return &occupied_[1 + y * (rowWords_ + 1)]; }

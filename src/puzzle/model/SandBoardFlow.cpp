@@ -64,13 +64,17 @@ inline void SandBoard::DropRow(int y) {
 
 // Moves a grain that is known to be loose.
 inline void SandBoard::Drop(int x, int y, int inward) {
-    Word* below = RowMask(y + 1);
+    const Word* below = RowMask(y + 1);
     const auto isFree = [below](int column) {
         return (below[column >> WordShift] & Bit(column)) == 0;
     };
-    const int toX = isFree(x) ? x : isFree(x + inward) ? x + inward : x - inward;
+    Swap(x, y, isFree(x) ? x : isFree(x + inward) ? x + inward : x - inward);
+}
+
+// A grain changes places with the empty cell at `toX` in the row below.
+inline void SandBoard::Swap(int x, int y, int toX) {
     RowMask(y)[x >> WordShift] &= ~Bit(x);
-    below[toX >> WordShift] |= Bit(toX);
+    RowMask(y + 1)[toX >> WordShift] |= Bit(toX);
 
     const std::size_t from = Index(x, y);
     const std::size_t to = Index(toX, y + 1);

@@ -41,6 +41,8 @@ struct SandBucket {
     bool IsHuge() const {
         return Type >= SandElementType::FirstHuge && Type <= SandElementType::LastHuge;
     }
+    /// It stands and rides by itself, so it may be shuffled and merged.
+    bool IsSingle() const { return !IsConnection() && !IsHuge(); }
     bool IsFly() const { return Type == SandElementType::Fly; }
     bool IsLocked() const { return Type == SandElementType::Lock && !IsUnlocked; }
     bool AwaitsKey() const { return IsLocked() && UnlockRemaining <= 0; }

@@ -38,6 +38,7 @@ public:
     static constexpr int MaxFlights = 200;
     static constexpr float SlideSeconds = 0.25f;  // a move on the board or along the belt
     static constexpr float BoardingSeconds = 0.35f;
+    static constexpr float ThawSeconds = 0.5f;
     static constexpr float DefaultLockSeconds = 0.5f;
     static constexpr float SpacingZ = 2.2f;
 

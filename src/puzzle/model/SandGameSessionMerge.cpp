@@ -12,8 +12,7 @@ constexpr float GatherSeconds = 0.3f;
 constexpr float SettleSeconds = 0.15f;
 
 bool CanMerge(const SandBucket* bucket) {
-    return !bucket->IsMoving() && bucket->RealDemand() > 0 && !bucket->IsConnection() &&
-           !bucket->IsHuge();
+    return !bucket->IsMoving() && bucket->RealDemand() > 0 && bucket->IsSingle();
 }
 
 }  // namespace

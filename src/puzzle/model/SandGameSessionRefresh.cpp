@@ -1,5 +1,6 @@
 // The refresh prop: the board's colours flicker, then its buckets change places.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "puzzle/model/SandGameSession.h"
@@ -34,9 +35,7 @@ bool SandGameSession::UseRefresh() {
 
     ForceAllFlyingSandToBuckets();
     refreshCandidates = BoardBuckets();
-    std::erase_if(refreshCandidates, [](const SandBucket* bucket) {
-        return bucket->IsConnection() || bucket->IsHuge();
-    });
+    std::erase_if(refreshCandidates, std::not_fn(&SandBucket::IsSingle));
     refreshDesiredColor = most;
     RefreshAnimationTime = 0;
     refreshRemaining = RefreshSeconds;

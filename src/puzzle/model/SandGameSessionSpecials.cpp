@@ -6,8 +6,6 @@
 namespace velmoria {
 namespace {
 
-constexpr float ThawSeconds = 0.5f;
-
 // Runs a timer down; true in the step in which it runs out.
 bool RunDown(float& remaining, float dt) {
     if (remaining <= 0) return false;

@@ -6,7 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Ease.h"
-#include "puzzle/model/SandBucket.h"
+#include "puzzle/model/SandGameSession.h"
 #include "puzzle/view/WorldEffects.h"
 #include "puzzle/view/WorldNodes.h"
 
@@ -14,7 +14,6 @@ namespace velmoria {
 namespace {
 
 constexpr float ShakeReach = 0.15f;
-constexpr float ThawSeconds = 0.5f;
 constexpr Vec3 Melted{1, 0, 1};
 
 }  // namespace
@@ -63,7 +62,7 @@ void BucketIce::Thaw(const SandBucket& bucket, WorldEffects& effects) {
         effects.PlaySound(bucket.Type == SandElementType::Box ? "xz" : "ice_cube");
     }
     unfreezeStarted_ = true;
-    const float progress = 1 - Clamp01(bucket.UnlockRemaining / ThawSeconds);
+    const float progress = 1 - Clamp01(bucket.UnlockRemaining / SandGameSession::ThawSeconds);
     iceModel_->transform.SetLocalScale(
         LerpUnclamped(iceOriginalScale_, Melted, Eased(Ease::InBack, progress)));
 }

@@ -49,6 +49,8 @@ void BucketLid::Turn(const SandBucket& bucket) {
 
     if (!bucket.IsImmediateRemoval || immediateTurnPrepared_) return;
     immediateTurnPrepared_ = true;
+    // This is its opening: a second one would snap the lid shut again first.
+    wasOpen_ = bucket.IsOpen;
     if (const AnimationClip* clip = animation_->Clip(TurnClip)) {
         const float seconds = DrainFrame / std::max(1.0f, clip->frameRate);
         animation_->Sample(TurnClip, seconds / std::max(0.001f, clip->length));

@@ -61,6 +61,7 @@ BucketView::BucketView(SandBucket& bucket, Instance object, const WorldStage& st
       spawnTime_(Time::Now()) {
     object_->name =
         fmt::format("{}-{}-{}-{}", bucket.Type, bucket.ColorId, bucket.Row, bucket.Column);
+    if (const Node* label = label_.GetNode()) labelPosition_ = label->transform.LocalPosition();
     if (auto* animation = model_->GetInChildren<Animation>()) lid_.emplace(*animation);
     if (Node* wings = bucket.IsFly() ? model_->FindDeep("chibang") : nullptr) {
         wings_.emplace(*wings, bucket);
@@ -159,8 +160,9 @@ void BucketView::ScaleModel() {
     const Vec3 onBelt = bucket_.IsHuge() ? HugeBeltScale : originalScale_ * BeltScale;
     const float progress = bucket_.Track ? motion_.Progress() : 0;
     model_->transform.SetLocalScale(Lerp(originalScale_, onBelt, progress));
-    if (Node* label = label_.GetNode(); label && bucket_.Track && bucket_.IsHuge()) {
-        label->transform.SetLocalPosition(HugeBeltLabelPosition);
+    // The place that suits the shrunken model lies inside the full-sized one.
+    if (Node* label = label_.GetNode(); label && bucket_.IsHuge()) {
+        label->transform.SetLocalPosition(Lerp(labelPosition_, HugeBeltLabelPosition, progress));
     }
 }
 
@@ -172,9 +174,8 @@ void BucketView::UpdateTargeting() {
 
 bool BucketView::CanBeHit() const {
     if (stage_.aim == PropAim::Magnet) return bucket_.Track != nullptr;
-    if (!IsOnBoard(bucket_)) return false;
-    return stage_.aim != PropAim::Remove ||
-           (!bucket_.IsConnection() && !bucket_.IsFrozen && !bucket_.IsLocked());
+    if (stage_.aim == PropAim::Remove) return stage_.session.IsRemoveTarget(bucket_);
+    return IsOnBoard(bucket_);
 }
 
 void BucketView::UpdateBody() {

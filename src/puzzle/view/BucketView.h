@@ -82,6 +82,7 @@ private:
     Ref<PeloraAtlasRenderer> bodyAtlas_;
     std::vector<Ref<BoxCollider>> colliders_;
     Vec3 originalScale_;
+    Vec3 labelPosition_{0};
 
     NumberLabel label_;
     BucketMotion motion_;

@@ -79,7 +79,7 @@ void BucketViews::OnThreeMerged(const SandBucket& first, const SandBucket& secon
 void BucketViews::OnRefreshStarted() {
     for (const SandBucket* bucket : stage_.session.BoardBuckets()) {
         BucketView* view = Find(*bucket);
-        if (view && !bucket->IsConnection() && !bucket->IsHuge()) view->StartRefreshPulse();
+        if (view && bucket->IsSingle()) view->StartRefreshPulse();
     }
 }
 

@@ -13,10 +13,6 @@
 namespace velmoria {
 namespace {
 
-/// The sand rustles when a stream begins: more than one grain for a bucket that was all but idle.
-constexpr int IdleFlights = 2;
-constexpr float RustleInterval = 0.5f;
-
 const SandBucket* PromptedBucket(const SandGameSession& session) {
     const int prompt = session.Level->prompt;
     if (prompt < 1 || prompt > std::ssize(session.Columns)) return nullptr;
@@ -111,9 +107,7 @@ void SandWorldView::Connect(SandGameSession& session) {
         });
     session.SandDispatched.Subscribe(
         binding, [&binding](SandBucket& bucket, std::span<const SandCell> cells, float) {
-            if (bucket.InFlightSandCount <= IdleFlights && cells.size() > 1) {
-                binding.effects.PlaySound("xisha", RustleInterval);
-            }
+            binding.effects.OnSandDispatched(bucket, cells.size());
         });
 }
 

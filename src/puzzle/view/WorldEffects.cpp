@@ -7,6 +7,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/ScreenSpace.h"
 #include "framework/audio/AudioMgr.h"
+#include "puzzle/model/SandBucket.h"
 #include "puzzle/view/WorldAssets.h"
 #include "puzzle/view/WorldNodes.h"
 #include "puzzle/view/WorldProjection.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr float DefaultSeconds = 1;
 constexpr std::string_view RefreshClip = "Take 001";
 constexpr float RefreshSpeed = 1.1f;
+
+/// The sand rustles when a stream begins: more than one grain for a bucket that was all but idle.
+constexpr int IdleFlights = 2;
+constexpr float RustleInterval = 0.5f;
 
 }  // namespace
 
@@ -65,6 +70,10 @@ void WorldEffects::PlayRefresh() {
     refreshAnim_->Play(RefreshClip);
     const AnimationClip* clip = refreshAnim_->Clip(RefreshClip);
     HideRefreshModel(clip ? clip->length / RefreshSpeed : DefaultSeconds, ++refreshVersion_);
+}
+
+void WorldEffects::OnSandDispatched(const SandBucket& bucket, std::size_t grains) {
+    if (bucket.InFlightSandCount <= IdleFlights && grains > 1) PlaySound("xisha", RustleInterval);
 }
 
 /// The routine owns the effect, which so goes when the wait ends or is cut short.

@@ -15,6 +15,7 @@ namespace velmoria {
 
 class Animation;
 class WorldProjection;
+struct SandBucket;
 struct WorldStage;
 
 class WorldEffects : public Object {
@@ -30,6 +31,7 @@ public:
     /// Without an animation's name the effect plays its first.
     void PlayUiVfx(std::string_view key, Vec3 world, std::string_view animation = {});
     void PlayRefresh();
+    void OnSandDispatched(const SandBucket& bucket, std::size_t grains);
 
 private:
     Task<> ReleaseVfx(Instance effect, float seconds);
