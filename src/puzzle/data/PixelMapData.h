@@ -44,7 +44,7 @@ struct PixelMapData {
     int GridSize = 0;
     std::vector<std::vector<PixelPoint>> Points;
     std::map<int, std::vector<Group>> ColorGroups;
-    int Height = 0;  // of the longest column
+    int Height = 0;  ///< of the longest column
 };
 
 }  // namespace velmoria

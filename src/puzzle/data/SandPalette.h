@@ -14,7 +14,7 @@ namespace SandPalette {
 
 inline constexpr int ColorCount = 18;
 inline constexpr int ShadeCount = 100;
-inline constexpr Color32 Empty{0x53, 0x53, 0x53, 0xFF};  // of a cell without a grain
+inline constexpr Color32 Empty{0x53, 0x53, 0x53, 0xFF};  ///< of a cell without a grain
 
 /// By colour id: what the assets of each colour are called.
 inline constexpr std::array<std::string_view, ColorCount> Names{

@@ -8,10 +8,10 @@ namespace velmoria {
 struct SandBucket;
 
 struct FlyingSand {
-    int Id = 0;  // names the flight from frame to frame; rises along the session's list
+    int Id = 0;  ///< names the flight from frame to frame; rises along the session's list
     SandBucket* Bucket = nullptr;
     Vec3 Position{};
-    Vec3 EndOffset{};  // from the bucket's position
+    Vec3 EndOffset{};  ///< from the bucket's position
     float Speed = 0;
     float InitialDistanceSquared = 0;
     int Quantity = 0;

@@ -59,8 +59,8 @@ public:
     /// Goes up by one with every change of a cell.
     int Version() const { return static_cast<int>(version_); }
 
-    Event<> Flowed;       // after each pass that moved a grain
-    Event<> SandSettled;  // after each pass that moved none
+    Event<> Flowed;       ///< after each pass that moved a grain
+    Event<> SandSettled;  ///< after each pass that moved none
 
 private:
     using Word = std::uint64_t;
@@ -97,7 +97,7 @@ private:
     /// A row's spare bits and a whole word between the rows are set: the walls look like sand.
     std::vector<Word> occupied_;
     int rowWords_ = 0;
-    Word lastWordCells_ = 0;  // the bits of a row's last word that are cells, not wall
+    Word lastWordCells_ = 0;  ///< the bits of a row's last word that are cells, not wall
 };
 
 }  // namespace velmoria

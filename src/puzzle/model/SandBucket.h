@@ -58,30 +58,30 @@ struct SandBucket {
     int ColorId = 0;
     int InitialQuantity = 0;
     int ConfiguredQuantity = 0;
-    int Quantity = 0;  // grains still missing; one counts as delivered when its flight arrives
+    int Quantity = 0;  ///< grains still missing; one counts as delivered when its flight arrives
     int Column = 0;
-    int Row = 0;  // 0 is the front row; both are -1 for a bucket made by a merge
+    int Row = 0;  ///< 0 is the front row; both are -1 for a bucket made by a merge
     std::vector<int> Other;
     bool IsFrozen = false;
     int IceRemaining = 0;
     bool IsUnlocked = false;
     bool IsRevealed = false;
     bool IsThreeInOne = false;
-    bool IsRemoved = false;           // finished and gone
-    bool IsImmediateRemoval = false;  // draining its colour from anywhere in the picture
+    bool IsRemoved = false;           ///< finished and gone
+    bool IsImmediateRemoval = false;  ///< draining its colour from anywhere in the picture
     bool HasImmediateWorldPosition = false;
     Vec3 ImmediateWorldPosition{};
     bool IsOpen = false;
-    int OpenAnimationVersion = 0;  // goes up when the lid should open anew
+    int OpenAnimationVersion = 0;  ///< goes up when the lid should open anew
     bool HasKey = false;
     int InFlightSandCount = 0;
-    float MovementRemaining = 0;  // while it moves it cannot be tapped, absorb or merge
-    float UnlockRemaining = 0;    // of its thaw or of its lock opening
+    float MovementRemaining = 0;  ///< while it moves it cannot be tapped, absorb or merge
+    float UnlockRemaining = 0;    ///< of its thaw or of its lock opening
     float TimedAbsorbUntil = 0;
     int AbsorbRowOverride = 0;
     int AbsorbColOverride = 0;
     SandTrack* Track = nullptr;
-    SandTrack* SecondTrack = nullptr;  // of a huge bucket
+    SandTrack* SecondTrack = nullptr;  ///< of a huge bucket
     float HalfTrackGap = 0;
 };
 

@@ -17,7 +17,7 @@ class SandConveyorBelt {
 public:
     static constexpr float StartX = -4.82f;
     static constexpr float EndX = 4.7f;
-    static constexpr float CheckStartX = -4.2f;  // the absorb range
+    static constexpr float CheckStartX = -4.2f;  ///< the absorb range
     static constexpr float CheckEndX = 4.0f;
     static constexpr float Gap = 1.62f;
 
@@ -33,8 +33,8 @@ public:
     /// The new track waits, unseen, until there is room for it.
     void AddTrack();
 
-    int FreeTrackCount() const;      // among the moving tracks
-    int TotalFreeSlotCount() const;  // among all tracks
+    int FreeTrackCount() const;      ///< among the moving tracks
+    int TotalFreeSlotCount() const;  ///< among all tracks
     bool IsInRange(const SandBucket& bucket) const;
 
     SandTrack* FindFreeTrack();
@@ -42,9 +42,9 @@ public:
     void OccupyPair(SandTrack& first, SandTrack& second, SandBucket& bucket);
     void Release(SandBucket& bucket);
 
-    std::deque<SandTrack> Tracks;     // by Id; their addresses hold until the next Initialize
-    std::vector<SandTrack*> Moving;   // front first, Gap apart
-    std::vector<SandTrack*> Waiting;  // in the order they left the belt
+    std::deque<SandTrack> Tracks;     ///< by Id; their addresses hold until the next Initialize
+    std::vector<SandTrack*> Moving;   ///< front first, Gap apart
+    std::vector<SandTrack*> Waiting;  ///< in the order they left the belt
     float Speed = 0;
     bool NearFullWarning = false;
     bool Paused = false;

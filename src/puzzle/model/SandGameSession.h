@@ -30,13 +30,13 @@ enum class SandGameState { None, InGame, Victory, Revive, Fail };
 std::string_view ToString(SandGameState state);
 
 class SandGameSession {
-    Random random;  // first, as the picture and the belt share it
+    Random random;  ///< first, as the picture and the belt share it
 
 public:
     using BucketList = std::vector<SandBucket*>;
 
     static constexpr int MaxFlights = 200;
-    static constexpr float SlideSeconds = 0.25f;  // a move on the board or along the belt
+    static constexpr float SlideSeconds = 0.25f;  ///< a move on the board or along the belt
     static constexpr float BoardingSeconds = 0.35f;
     static constexpr float ThawSeconds = 0.5f;
     static constexpr float DefaultLockSeconds = 0.5f;
@@ -83,9 +83,9 @@ public:
 
     int UsedSlots() const;
     float Progress() const { return Target.Progress(); }
-    bool IsEmpty() const;  // no bucket stands on the board
+    bool IsEmpty() const;  ///< no bucket stands on the board
     BucketList BoardBuckets() const;
-    BucketList AllBuckets() const;  // the board's, then the belt's, then the draining ones
+    BucketList AllBuckets() const;  ///< the board's, then the belt's, then the draining ones
     /// The buckets still to enter a column; the last comes next.
     std::span<SandBucket* const> PendingColumn(int column) const { return queued.at(column); }
     float SpacingX() const;
@@ -93,7 +93,8 @@ public:
     bool IsPaused() const { return pauseCount > 0; }
     bool IsMerging() const { return mergeStage != MergeStage::None; }
     bool IsRefreshing() const { return refreshRemaining > 0; }
-    std::span<SandBucket* const> MergingBuckets() const { return mergingBuckets; }  // rear first
+    /// The three that are merging, rearmost first.
+    std::span<SandBucket* const> MergingBuckets() const { return mergingBuckets; }
     float MergeAnimationProgress() const;
     /// Its flicker colour while the refresh prop runs, else its own.
     int GetDisplayedColor(const SandBucket& bucket) const;
@@ -108,8 +109,8 @@ public:
     /// The board by column, then row. A huge bucket stands in four entries, and the places it keeps
     /// clear in front of itself are null.
     std::vector<BucketList> Columns;
-    BucketList Selected;             // on the belt, in boarding order
-    BucketList ImmediatelyRemoving;  // draining
+    BucketList Selected;             ///< on the belt, in boarding order
+    BucketList ImmediatelyRemoving;  ///< draining
     std::vector<FlyingSand> Flying;
     std::vector<SandKeyMotion> KeyMotions;
     int UnlockedSlots = 0;
@@ -123,7 +124,7 @@ public:
     bool AbsorbPaused = false;
     float RefreshAnimationTime = 0;
 
-    std::function<int(const SandBucket&)> GetBoardColumn;  // the picture column under it
+    std::function<int(const SandBucket&)> GetBoardColumn;  ///< the picture column under it
     std::function<Vec3(SandCell)> CellToWorld;
     std::function<Vec3(const SandBucket&)> BucketWorldPosition;
     std::function<float(const SandBucket&)> GetLockAnimationDuration;
@@ -232,7 +233,7 @@ private:
 
     std::deque<SandBucket> buckets_;
     std::vector<BucketList> queued;
-    std::map<int, BucketList> connections;  // the members that have reached the board
+    std::map<int, BucketList> connections;  ///< the members that have reached the board
     std::vector<int> usedColorIds;
     int nextBucketId = 0;
     int nextFlightId_ = 0;
@@ -240,7 +241,7 @@ private:
     int baseScore = 0;
     float absorbTimer = 0;
     float comboTimer = 0;
-    std::optional<float> comboLeaveTimer;  // runs while the combo is ending
+    std::optional<float> comboLeaveTimer;  ///< runs while the combo is ending
     float totalTime = 0;
     bool selectingGroup = false;
 

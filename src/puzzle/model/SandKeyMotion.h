@@ -13,7 +13,7 @@ enum class SandKeyStage { ToInventory = 1, Held = 2, ToLock = 3 };
 struct SandKeyMotion {
     static constexpr float ToInventorySeconds = 1.5f;
     static constexpr float ToLockSeconds = 0.9f;
-    static constexpr float SecondsBeforeTurn = 0.7f;  // of the flight to the lock
+    static constexpr float SecondsBeforeTurn = 0.7f;  ///< of the flight to the lock
 
     float Progress() const { return Duration > 0 ? Clamp01(1 - Remaining / Duration) : 1; }
 

@@ -53,11 +53,11 @@ public:
     std::shared_ptr<SandBoard> Board;
     std::optional<SandLevelConfig> Level;
     PixelMapData PixelMap;
-    std::vector<std::vector<int>> ColorsToGenerate;  // per board column; the last enters next
+    std::vector<std::vector<int>> ColorsToGenerate;  ///< per board column; the last enters next
     int TotalCount = 0;
     int RemovedCount = 0;
 
-    Event<int> Removed;  // with the number of grains just taken out
+    Event<int> Removed;  ///< with the number of grains just taken out
 
 private:
     void PaintPicture();

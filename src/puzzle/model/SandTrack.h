@@ -10,8 +10,8 @@ struct SandTrack {
 
     int Id = 0;
     float X = 0;
-    bool IsMoving = false;   // false while it waits to enter the belt again
-    bool IsVisible = false;  // false until it first enters the belt
+    bool IsMoving = false;   ///< false while it waits to enter the belt again
+    bool IsVisible = false;  ///< false until it first enters the belt
     SandBucket* Occupant = nullptr;
 };
 

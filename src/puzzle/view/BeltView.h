@@ -24,7 +24,7 @@ private:
 
     const WorldStage& stage_;
     Ref<Node> conveyorRoot_;
-    std::vector<Instance> tracks_;  // By the track's id.
+    std::vector<Instance> tracks_;  ///< by the track's id
 
     Ref<MeshRenderer> trackLineRenderer_;
     Vec4 trackLineTextureST_{1, 1, 0, 0};

@@ -43,7 +43,7 @@ private:
 
     const WorldStage& stage_;
     WorldEffects& effects_;
-    std::map<int, BucketView> buckets_;  // By the bucket's id.
+    std::map<int, BucketView> buckets_;  ///< by the bucket's id
     std::vector<RemovalAnimation> retiring_;
 };
 

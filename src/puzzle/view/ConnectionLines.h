@@ -31,7 +31,7 @@ private:
 
     const WorldStage& stage_;
     const BucketViews& buckets_;
-    std::map<int, std::vector<Line>> connectionLines_;  // By group number.
+    std::map<int, std::vector<Line>> connectionLines_;  ///< by group number
 };
 
 }  // namespace velmoria

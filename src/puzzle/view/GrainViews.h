@@ -32,7 +32,7 @@ private:
     static void Launch(Grain& grain, const FlyingSand& flight);
 
     const WorldStage& stage_;
-    std::vector<Grain> flying_;  // In the order of the session's flights.
+    std::vector<Grain> flying_;  ///< in the order of the session's flights
     std::vector<Grain> spare_;
 };
 

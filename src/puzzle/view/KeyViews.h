@@ -26,7 +26,7 @@ private:
         Instance object;
         Ref<Node> animationRoot;
         SandKeyStage stage = SandKeyStage::ToInventory;
-        Vec3 start{0};  // Of the current stage.
+        Vec3 start{0};  ///< of the current stage
     };
 
     void Attach(const SandBucket& bucket);

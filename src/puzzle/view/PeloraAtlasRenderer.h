@@ -1,3 +1,5 @@
+// Shows one named frame of an atlas on a set of renderers through their per-renderer values, so
+// that one material serves every colour.
 #pragma once
 
 #include <memory>
@@ -19,8 +21,6 @@ struct AtlasFrame {
     Rect uv;
 };
 
-/// Shows one named frame of an atlas on a set of renderers through their per-renderer values, so
-/// that one material serves every colour.
 class PeloraAtlasRenderer : public Component {
 public:
     /// An unknown name changes nothing.

@@ -1,11 +1,11 @@
+// Adds the level's two passes to every camera: the planar shadows of opaque things, and the back
+// faces of glass ahead of everything transparent.
 #pragma once
 
 #include "engine/render/RenderPassFeature.h"
 
 namespace velmoria {
 
-/// Adds the level's two passes to every camera: the planar shadows of opaque things, and the back
-/// faces of glass ahead of everything transparent.
 class PeloraRenderPassFeature : public RenderPassFeature {
 public:
     void AddPasses(const Camera&, std::vector<const RenderPass*>& passes) const override {

@@ -1,3 +1,5 @@
+// Shows a bucket's question mark for as long as its colour is hidden, which the world view does
+// by disabling the bucket's atlas renderer.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -6,8 +8,6 @@ namespace velmoria {
 
 class PeloraAtlasRenderer;
 
-/// Shows a bucket's question mark for as long as its colour is hidden, which the world view does
-/// by disabling the bucket's atlas renderer.
 class QuestionMarkBadge : public Component {
 public:
     void ReadFields(Fields& fields) override;

@@ -1,3 +1,4 @@
+// Mirrors a sand board into the raw image of its node, one texel to a grain.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,6 @@ namespace velmoria {
 class SandBoard;
 class Texture;
 
-/// Mirrors a sand board into the raw image of its node, one texel to a grain.
 class SandBoardTexture : public Component {
 public:
     /// Shows `board`, or nothing for null.

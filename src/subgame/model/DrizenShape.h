@@ -11,7 +11,7 @@ namespace velmoria {
 class Random;
 
 struct DrizenShape {
-    static constexpr int BlockGrains = 6;  // along each side of one block
+    static constexpr int BlockGrains = 6;  ///< along each side of one block
 
     /// One of the seven outlines, sometimes turned, with every grain in the first palette colour.
     static DrizenShape RandomOutline(Random& random);
@@ -24,16 +24,16 @@ struct DrizenShape {
 
     int Width = 0;
     int Height = 0;
-    int Color = 0;                // index into the level's palette
-    std::vector<int> Flags;       // row by row from the top: 0, or Color + 1
-    std::vector<Color32> Colors;  // likewise
+    int Color = 0;                ///< index into the level's palette
+    std::vector<int> Flags;       ///< row by row from the top: 0, or Color + 1
+    std::vector<Color32> Colors;  ///< likewise
 };
 
 struct DrizenDrop {
     std::shared_ptr<const DrizenShape> Shape;
-    int X = 0;           // its left column
-    float Y = 0;         // its top edge, in screen units below the board's top
-    float Velocity = 0;  // screen units per second
+    int X = 0;           ///< its left column
+    float Y = 0;         ///< its top edge, in screen units below the board's top
+    float Velocity = 0;  ///< screen units per second
 };
 
 }  // namespace velmoria

@@ -43,21 +43,21 @@ public:
     /// The board row of a falling shape's top edge.
     int TopRow(const DrizenDrop& drop) const;
 
-    std::array<int, CellCount> Flags{};  // 0, or the grain's palette index + 1
+    std::array<int, CellCount> Flags{};  ///< 0, or the grain's palette index + 1
     std::array<Color32, CellCount> Colors{};
-    std::vector<DrizenDrop> Drops;  // oldest first
+    std::vector<DrizenDrop> Drops;  ///< oldest first
     std::array<std::shared_ptr<const DrizenShape>, ShapeCount> Shapes;
     int Score = 0;
     bool GameOver = false;
-    int Version = 0;      // goes up with every visible change of the board
-    int HeightLimit = 0;  // the death row
+    int Version = 0;      ///< goes up with every visible change of the board
+    int HeightLimit = 0;  ///< the death row
     float DeathHeightPercent = 0;
-    float GridSize = 8;  // screen units per grain
+    float GridSize = 8;  ///< screen units per grain
 
     /// Points, combo (0 for a landing), where, and the palette index.
     Event<int, int, SandCell, int> Scored;
     Event<> Died;
-    Event<int> Landed;  // with the palette index
+    Event<int> Landed;  ///< with the palette index
 
 private:
     std::shared_ptr<const DrizenShape> NextShape(int preferred);
@@ -82,13 +82,13 @@ private:
 
     Random random_;
     std::vector<int> palette{1, 3, 7, 8};
-    std::vector<int> flowed;    // cells whose grain just landed or moved: a match may start there
-    std::vector<int> matching;  // the region being cleared
-    std::vector<int> region_;   // the region being searched, which is also the search's queue
+    std::vector<int> flowed;    ///< cells whose grain just landed or moved: a match may start there
+    std::vector<int> matching;  ///< the region being cleared
+    std::vector<int> region_;   ///< the region being searched, which is also the search's queue
     int flashes = 0;
     float flashClock = 0;
     int matchTimes = 0;
-    int deathRow = -1;  // the next row to turn grey, while the death animation runs
+    int deathRow = -1;  ///< the next row to turn grey, while the death animation runs
     std::array<bool, CellCount> visited{};
 };
 

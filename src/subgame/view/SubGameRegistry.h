@@ -1,8 +1,8 @@
+// Makes the sub-game's components known to templates.
 #pragma once
 
 namespace velmoria {
 
-/// Makes the sub-game's components known to templates.
 void RegisterSubGame();
 
 }  // namespace velmoria
