@@ -24,13 +24,17 @@ void LevelPlayer::Enter(int level) {
     WaitForLevel();
 }
 
-void LevelPlayer::Enter(int level, std::string_view changes) {
+void LevelPlayer::ChangeRow(int level, std::string_view changes) {
     const std::string address = PortConfig::WeChat + "configs/levelQPCfg.json";
     Json table = Json::Parse(ReadFile(game_.host.ProgramFolder() / address));
     const Json values = Json::Parse(changes);
     Json& row = table.EditMembers().at(level - 1).value;
     for (const auto& [key, value] : values.Members()) row.Set(key, value);
     game_.host.WriteAsset(address, table.Dump());
+}
+
+void LevelPlayer::Enter(int level, std::string_view changes) {
+    ChangeRow(level, changes);
     Enter(level);
 }
 

@@ -16,8 +16,10 @@ public:
 
     /// Launches the game with the player at that level, and goes straight into it.
     void Enter(int level);
-    /// The same, after the members of the JSON object `changes` have replaced those of its row.
+    /// The same, after `ChangeRow`.
     void Enter(int level, std::string_view changes);
+    /// Before the launch: the members of the JSON object `changes` replace those of the row.
+    void ChangeRow(int level, std::string_view changes);
     void WaitForLevel();
 
     /// These throw when no level is open.
