@@ -26,6 +26,11 @@ void Execute(sqlite3* database, const char* sql) {
     }
 }
 
+// Closing would otherwise fold the log into the database file and delete it.
+void LeaveLogOnClose(sqlite3* database) {
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 class Statement {
 public:
     Statement(sqlite3* database, const char* sql) : database_(database) {
@@ -205,22 +210,30 @@ void KeyValueStore::ReadEntries() {
     }
 }
 
-// Even a reader needs to create an index file beside the database, which a full disk or a
-// read-only folder forbids. Without a log, though, the database alone is the whole truth.
+// Even a reader needs to write an index file beside the database, which a full disk or a read-only
+// folder forbids. Without a log, though, the database alone is the whole truth; and the index of
+// a log that a crash left behind can be kept in memory by a reader that locks everyone else out.
 void KeyValueStore::ReadWithoutWriting() {
     const fs::path log = WithSuffix(file_, "-wal");
-    if (MayExist(log) && fs::file_size(log) > 0) {
-        Connect(file_.string(), SQLITE_OPEN_READONLY);
-    } else {
+    if (!MayExist(log) || fs::file_size(log) == 0) {
         Connect(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        ReadEntries();
+    } else {
+        try {
+            Connect(file_.string(), SQLITE_OPEN_READONLY);
+            ReadEntries();
+        } catch (const DatabaseError&) {
+            Connect(file_.string(), SQLITE_OPEN_READWRITE);
+            LeaveLogOnClose(database_.get());
+            Execute(database_.get(), "PRAGMA locking_mode=EXCLUSIVE");
+            ReadEntries();
+        }
     }
-    ReadEntries();
     database_.reset();
 }
 
 void KeyValueStore::SetAside() {
-    // Closing would otherwise fold the log into the damaged file and delete it.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    LeaveLogOnClose(database_.get());
     database_.reset();
     fs::path kept;
     for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
