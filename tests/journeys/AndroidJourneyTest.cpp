@@ -9,7 +9,9 @@ class AndroidJourney : public Journey {
 protected:
     void SetUp() override { Begin(Path::Android); }
 
-    int CountCalls(const std::string& method) const { return std::ssize(host.bridge.Calls(method)); }
+    int CountCalls(const std::string& method) const {
+        return std::ssize(host.bridge.Calls(method));
+    }
     bool BannerShows() const { return CountCalls("ShowBanner") > CountCalls("HideBanner"); }
 
     void Reinstall() {

@@ -27,10 +27,11 @@ rlimit OwnFileSizeLimit() {
 
 GameProcess::GameProcess(const std::filesystem::path& dataHome, Disk disk) {
     const std::string dataSetting = "XDG_DATA_HOME=" + dataHome.string();
-    // The graphics driver's few leaks are not the game's.
+    const std::string cacheSetting = "XDG_CACHE_HOME=" + dataHome.string();
+    // The leak checker would report the few leaks of the graphics driver.
     const std::array<const char*, 6> environment{
-        dataSetting.c_str(),           "SDL_VIDEODRIVER=offscreen",      "SDL_AUDIODRIVER=dummy",
-        "ASAN_OPTIONS=detect_leaks=0", "MESA_SHADER_CACHE_DISABLE=true", nullptr};
+        dataSetting.c_str(),     cacheSetting.c_str(),          "SDL_VIDEODRIVER=offscreen",
+        "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", nullptr};
     rlimit fileSize = OwnFileSizeLimit();
     if (disk == Disk::Full) fileSize.rlim_cur = 0;
 

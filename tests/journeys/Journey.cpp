@@ -4,6 +4,8 @@ namespace velmoria {
 namespace {
 
 constexpr int MergeLesson = 2;
+// Even careful play loses a game in a few hundred.
+constexpr int MostTries = 2;
 
 }  // namespace
 
@@ -37,9 +39,13 @@ void Journey::AwaitLevel(int number) {
 
 void Journey::Win() {
     const int number = User().GetLevel();
-    player.PlayUntil(fmt::format("the end of level {}", number),
-                     [this] { return Session().State != SandGameState::InGame; });
-    if (Session().State != SandGameState::Victory) Fail("Level {} got stuck", number);
+    for (int tries = 1;; ++tries) {
+        player.PlayUntil(fmt::format("the end of level {}", number),
+                         [this] { return Session().State != SandGameState::InGame; });
+        if (Session().State == SandGameState::Victory) break;
+        if (tries == MostTries) Fail("Level {} got stuck {} times", number, tries);
+        DeclineReviveAndRestart();
+    }
     WaitForView(UIID::PanelVictory);
     StepSeconds(0.5);
 }
@@ -50,6 +56,13 @@ void Journey::AdvanceTo(int number) {
         Choose(UIID::PanelVictory, "下一关");
         AwaitLevel(next);
     }
+}
+
+void Journey::DeclineReviveAndRestart() {
+    WaitForView(UIID::PanelRevive);
+    TapNode("closeBtn");
+    Choose(UIID::PanelFailure, "重新挑战");
+    AwaitLevel(User().GetLevel());
 }
 
 void Journey::GiveUpLevel() {

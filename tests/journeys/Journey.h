@@ -26,6 +26,7 @@ protected:
     void Win();
     /// Wins the open level and those that follow, and ends at the start of level `number`.
     void AdvanceTo(int number);
+    void DeclineReviveAndRestart();
     /// Leaves the open level through the settings, as far as the failure card.
     void GiveUpLevel();
     /// From the victory or the failure card.

@@ -112,14 +112,17 @@ TEST_P(LevelJourney, EachPropIsUsedFromTheStockAndThenByVideo) {
 }
 
 TEST_P(LevelJourney, AStuckPlayerRevivesInBothWaysThenDeclinesAndRestarts) {
-    // On a belt this narrow, careless play is sure to get stuck.
-    player.ChangeRow(3, R"({"init": 1, "max": 2})");
+    // Nothing but buckets for the red of the melon, which lies out of their reach.
+    Json row;
+    row.Set("max", 7);
+    row.Set("hezi", Json::Array(30, Json::Array(3, "8_1")));
+    player.ChangeRow(3, row.Dump());
     Begin(GetParam());
     AdvanceTo(3);
 
     GetStuck();
     Choose(UIID::PanelRevive, "免费复活");
-    EXPECT_EQ(Session().UnlockedSlots, 2);
+    EXPECT_EQ(Session().UnlockedSlots, 7);
     Apply("remove");
     EXPECT_EQ(User().GetProps("remove"), 1);
     EXPECT_EQ(VideosWatched(AdPlacement::Revive(1)), 1);
@@ -130,16 +133,14 @@ TEST_P(LevelJourney, AStuckPlayerRevivesInBothWaysThenDeclinesAndRestarts) {
     EXPECT_EQ(VideosWatched(AdPlacement::Revive(2)), 1);
 
     GetStuck();
-    TapNode("closeBtn");
-    Choose(UIID::PanelFailure, "重新挑战");
-    AwaitLevel(3);
+    DeclineReviveAndRestart();
     EXPECT_EQ(Session().Progress(), 0);
-    EXPECT_EQ(Session().UnlockedSlots, 1);
+    EXPECT_EQ(Session().UnlockedSlots, 6);
     EXPECT_EQ(StoredSave()["sand"]["stamina"].AsInt(), 3) << "both tries are paid for";
 
     TapNode("BeachSlotPlus");
     Choose(UIID::PanelUnlockSlot, "免费解锁");
-    EXPECT_TRUE(HasLabel("0/2"));
+    EXPECT_TRUE(HasLabel("0/7"));
     EXPECT_EQ(VideosWatched(AdPlacement::UnlockSlot), 1);
 }
 

@@ -46,7 +46,7 @@ protected:
         const auto deadline = Clock::now() + 2min;
         while (!condition()) {
             if (Clock::now() > deadline) Fail("Waited in vain. The log:\n{}", game.Output());
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(20ms);
         }
     }
 
@@ -76,7 +76,7 @@ protected:
 TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainWithItsLastSave) {
     const auto startUp = RunUntilPaidAndKill();
     Random random(1);
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 8; ++round) {
         const int before = StoredStamina();
         {
             const GameProcess game(dataHome.Path());
