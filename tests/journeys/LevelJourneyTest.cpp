@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 #include "screens/level/LevelProp.h"
 #include "screens/popups/AdPlacement.h"
+#include "shell/config/PortConfig.h"
 
 namespace velmoria {
 namespace {
@@ -71,8 +72,31 @@ protected:
         WaitUntil("careless play to tell", blunder, 300);
     }
 
+    /// The level becomes eight stripes, with buckets for all but the lowest and one slot to unlock.
+    void BuryTheColoursOfLevel3() {
+        constexpr int Stripes = 8;
+        Json column;
+        for (int y = 0; y < 3 * Stripes; ++y) column.EditItems().emplace_back(y / 3);
+        Json picture;
+        picture.Set("points", Json::Array(3 * Stripes, column));
+        host.WriteAsset(PortConfig::MapAddress("watermelon"), picture.Dump());
+
+        Json layout;
+        for (int row = 0; row < 30; ++row) {
+            layout.EditItems().emplace_back(
+                Json::Array(3, fmt::format("{}_1", row % (Stripes - 1))));
+        }
+        player.ChangeRow(
+            3, fmt::format(R"({{"max": 7, "hezi_random": 0, "hezi": {}}})", layout.Dump()));
+    }
+
     void GetStuck() {
-        BlunderUntil([this] { return Session().State != SandGameState::InGame; });
+        // A slot that was just unlocked takes a bucket only once its track has come round.
+        const auto fillBelt = [this] {
+            player.TapFront(0);
+            return Session().UsedSlots() == Session().UnlockedSlots;
+        };
+        WaitUntil("a full belt", fillBelt, 60);
         WaitForView(UIID::PanelRevive);
     }
 };
@@ -112,11 +136,7 @@ TEST_P(LevelJourney, EachPropIsUsedFromTheStockAndThenByVideo) {
 }
 
 TEST_P(LevelJourney, AStuckPlayerRevivesInBothWaysThenDeclinesAndRestarts) {
-    // Nothing but buckets for the red of the melon, which lies out of their reach.
-    Json row;
-    row.Set("max", 7);
-    row.Set("hezi", Json::Array(30, Json::Array(3, "8_1")));
-    player.ChangeRow(3, row.Dump());
+    BuryTheColoursOfLevel3();
     Begin(GetParam());
     AdvanceTo(3);
 
