@@ -123,6 +123,7 @@ void Engine::Frame(bool draw) {
 
 void Engine::SetPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    Time::SetPaused(paused);
     Scene::Current().NotifyPause(paused);
     PerRun<AudioDevice>().SetSuspended(paused);
     // A phone may end an application in the background without a word.

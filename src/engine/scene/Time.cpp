@@ -1,6 +1,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/PerRun.h"
 #include "engine/host/Host.h"
@@ -12,6 +13,7 @@ constexpr double LongestFrame = 1.0 / 3;
 
 struct Clocks {
     double origin = Host::Current().SteadySeconds();
+    std::optional<double> pausedAt;
     double frameBegan = 0;
     double now = 0;
     double unscaledNow = 0;
@@ -37,8 +39,8 @@ double UnscaledNow() {
 }
 
 double Real() {
-    const double origin = PerRun<Clocks>().origin;
-    return Host::Current().SteadySeconds() - origin;
+    const Clocks& clocks = PerRun<Clocks>();
+    return clocks.pausedAt.value_or(Host::Current().SteadySeconds() - clocks.origin);
 }
 
 float Delta() {
@@ -67,6 +69,13 @@ int TargetFrameRate() {
 
 void SetTargetFrameRate(int framesPerSecond) {
     PerRun<Clocks>().targetFrameRate = framesPerSecond;
+}
+
+void SetPaused(bool paused) {
+    Clocks& clocks = PerRun<Clocks>();
+    const double real = Real();
+    clocks.origin = Host::Current().SteadySeconds() - real;
+    clocks.pausedAt = paused ? std::optional(real) : std::nullopt;
 }
 
 void BeginFrame() {

@@ -47,6 +47,18 @@ TEST_F(LevelStartTest, AWorldThatNeverLoadsFailsAfterThirtySeconds) {
     EXPECT_FALSE(player.View().IsReady());
 }
 
+TEST_F(LevelStartTest, TimeInTheBackgroundDoesNotCountAgainstTheStartUp) {
+    Enter(4);
+    PortUIFlow::EnterGame(0);
+    for (int frame = 0; frame < 20; ++frame) {
+        engine->SetPaused(true);
+        host.Advance(60);
+        engine->SetPaused(false);
+        Step();
+    }
+    player.WaitForLevel();
+}
+
 TEST_F(LevelStartTest, TheCurrentLevelGoesByTheSavedIdAndAnotherByTheChain) {
     Enter(4);
     User().Sand().curLevelId = 107;
