@@ -24,6 +24,8 @@ if(VELMORIA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+option(VELMORIA_FUZZ "Build the fuzzers; needs VELMORIA_SANITIZE" OFF)
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

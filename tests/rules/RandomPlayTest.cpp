@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "support/RandomMove.h"
 #include "support/TestLevel.h"
 
 namespace velmoria {
@@ -54,20 +55,6 @@ PixelMapData RandomPicture(Random& random) {
     return Picture(rows);
 }
 
-void ActAtRandom(SandGameSession& game, Random& random) {
-    if (game.State == SandGameState::Revive) game.Revive();
-    const SandGameSession::BucketList buckets = game.AllBuckets();
-    if (buckets.empty()) return;
-    SandBucket* bucket = buckets[random.Next(static_cast<int>(buckets.size()))];
-    switch (random.Next(200)) {
-        case 0: game.UseRemove(bucket); break;
-        case 1:
-        case 2: game.UseMagnet(bucket); break;
-        case 3: game.UseRefresh(); break;
-        default: game.Select(bucket);
-    }
-}
-
 void CheckGrains(const SandGameSession& game, int dispatched) {
     int remaining = 0;
     for (int color = 0; color < ColorCount; ++color)
@@ -110,7 +97,7 @@ std::string Play(int seed) {
     const SandLevelConfig level = RandomLevel(random);
     game.Initialize(level, RandomPicture(random));
     for (int tick = 0; tick < 2500 && game.State != SandGameState::Victory; ++tick) {
-        ActAtRandom(game, random);
+        MakeRandomMove(game, random, 200);
         game.Tick(random.Range(0.01f, 0.1f));
         CheckGrains(game, dispatched);
         CheckBuckets(game);

@@ -1,0 +1,55 @@
+#include <fmt/ranges.h>
+
+#include "fuzz/Targets.h"
+#include "shell/flow/PortUIFlow.h"
+#include "support/game/GameHarness.h"
+
+namespace velmoria::fuzz {
+namespace {
+
+std::optional<UserRunData> Read(std::string_view text) {
+    try {
+        return UserRunData::FromJson(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+/// The screens that show the save.
+void LookAround(GameHarness& game) {
+    PortUIFlow::EnterHome();
+    game.WaitForScreen();
+    for (const char* tab : {"BeachTab_shop", "BeachTab_collect", "BeachTab_main"}) {
+        game.TapNode(tab);
+        game.StepSeconds(1);
+    }
+    game.TapNode("BeachSignButton");
+    game.WaitForView(UIID::PanelDailySign);
+    game.StepSeconds(1);
+}
+
+}  // namespace
+
+void ReadSave(std::string_view text) {
+    const std::optional<UserRunData> save = Read(text);
+    if (save && UserRunData::FromJson(save->ToJson()) != save) Fail("The save changes when stored");
+}
+
+void PlayCloudSave(std::string_view text) {
+    // Starting the game is slow, and all texts that hold no save take the same way through it.
+    if (!Read(text)) return;
+    GameHarness game;
+    game.frameSeconds = 0.25;
+    game.host.isAndroid = true;
+    game.host.bridge.account = "player";
+    game.host.bridge.archives["player"] = text;
+    game.Boot();
+    LookAround(game);
+    User().CompleteSandLevel(101, 1001, 10, true, 5);
+    game.StepSeconds(4);
+    ReadSave(game.host.bridge.archives["player"]);
+    if (!Read(game.StoredSave().Dump())) Fail("The stored save cannot be read");
+    if (const auto errors = game.log.Errors(); !errors.empty()) Fail("{}", fmt::join(errors, "\n"));
+}
+
+}  // namespace velmoria::fuzz
