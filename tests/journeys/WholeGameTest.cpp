@@ -1,6 +1,8 @@
 // Every level in one sitting, which must leave nothing behind.
 #include <malloc.h>
 
+#include <cstdlib>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Display.h"
 #include "engine/render/Gpu.h"
@@ -96,6 +98,9 @@ protected:
 };
 
 TEST_F(WholeGame, AllLevelsAreWonByTapsAloneAndLeaveNothingBehind) {
+    // Mesa's software rasterizer keeps as many scenes' bins as its threads had in flight, which
+    // depends on how busy the machine is; drawn on this thread, its heap no longer varies.
+    setenv("LP_NUM_THREADS", "0", 1);
     Begin(Path::Desktop);
     Win();
     GoHome();
