@@ -1,7 +1,7 @@
 // Every level in one sitting, which must leave nothing behind.
-#include <malloc.h>
-
 #include <cstdlib>
+
+#include <malloc.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/Display.h"

@@ -1,9 +1,8 @@
-#include "engine/io/FolderLock.h"
-
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
+#include "engine/io/FolderLock.h"
 #include "support/TemporaryFolder.h"
 
 namespace velmoria {
