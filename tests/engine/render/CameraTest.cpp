@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "base/Json.h"
 #include "engine/host/Screen.h"
@@ -16,6 +16,10 @@
 namespace velmoria {
 namespace {
 
+using testing::ElementsAre;
+using testing::Gt;
+using testing::Lt;
+
 constexpr std::string_view UnlitShader = R"(
 #pragma value _Color 1 0 0 1
 between vec4 color;
@@ -25,6 +29,15 @@ void main() { gl_Position = ToClip(WorldPosition()); color = _Color; }
 void main() { result = vec4(0, 1, 0, 1); }
 #else
 void main() { result = vec4(color.rgb, 1) * color.a; }
+#endif)";
+
+// Grey by how squarely the surface faces the light.
+constexpr std::string_view LitShader = R"(#pragma pass Forward
+between vec3 normal;
+#ifdef VERTEX
+void main() { gl_Position = ToClip(WorldPosition()); normal = WorldNormal(); }
+#else
+void main() { result = vec4(vec3(max(dot(normalize(normal), ToLight), 0.0)), 1); }
 #endif)";
 
 struct ExtraPass : RenderPassFeature {
@@ -41,6 +54,8 @@ struct Cameras : testing::Test, EngineHarness {
         host.WriteAsset("@solid.shader", "#pragma pass Forward\n#pragma pass Extra" + source);
         host.WriteAsset("@clear.shader", "#pragma pass Forward blend" + source);
         host.WriteAsset("@solid.mat", R"({"shader": "@solid.shader"})");
+        host.WriteAsset("@lit.shader", std::string(LitShader));
+        host.WriteAsset("@lit.mat", R"({"shader": "@lit.shader"})");
         host.WriteAsset(
             "@inked.mat",
             R"({"shader": "@solid.shader", "ink": {"width": 0.2, "color": "#0000FF", "lift": 1}})");
@@ -98,6 +113,28 @@ TEST_F(Cameras, DrawAddedPassesBetweenOpaqueAndTransparentMeshes) {
     EXPECT_TRUE(IsNear(Seen({2, 0, 0}), {127, 127, 255, 255})) << "darkened by the clear colour";
     Node::Create("feature").Add<ExtraPass>();
     EXPECT_TRUE(IsNear(Seen({0, 0, 0}), {0, 127, 128, 255}));
+}
+
+TEST_F(Cameras, TheLightShinesAlongItsNodeOrElseStraightDown) {
+    Ball({0, 0, 0}, "lit").GetNode().transform.SetLocalScale(3);
+    // Left, right, top and bottom of the ball.
+    const auto shades = [&] {
+        const Bitmap shot = Screenshot();
+        std::vector<int> seen;
+        for (const Vec2 side : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            const Vec3 viewport = camera->WorldToViewport(Vec3(side * 2.5f, 0));
+            seen.push_back(PixelAt(shot, Vec2(viewport) * 100.0f).r);
+        }
+        return seen;
+    };
+    // Lit squarely, or barely if at all.
+    const auto lit = Gt(200);
+    const auto dark = Lt(16);
+    EXPECT_THAT(shades(), ElementsAre(dark, dark, lit, dark));
+    Node& sun = Make(R"({"rotation": [0, 90, 0], "components": {"DirectionalLight": {}}})");
+    EXPECT_THAT(shades(), ElementsAre(lit, dark, dark, dark)) << "shining to the right";
+    sun.transform.SetLocalEuler({-90, 0, 0});
+    EXPECT_THAT(shades(), ElementsAre(dark, dark, dark, lit)) << "shining upwards";
 }
 
 TEST_F(Cameras, InkLinesFadeAtTheirBorderAndLeaveNoGap) {
