@@ -25,13 +25,15 @@ rlimit OwnFileSizeLimit() {
 
 }  // namespace
 
-GameProcess::GameProcess(const std::filesystem::path& dataHome, Disk disk) {
+GameProcess::GameProcess(const std::filesystem::path& dataHome, Disk disk, Display display) {
     const std::string dataSetting = "XDG_DATA_HOME=" + dataHome.string();
     const std::string cacheSetting = "XDG_CACHE_HOME=" + dataHome.string();
     // The leak checker would report the few leaks of the graphics driver.
-    const std::array<const char*, 6> environment{
-        dataSetting.c_str(),     cacheSetting.c_str(),          "SDL_VIDEODRIVER=offscreen",
-        "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0", nullptr};
+    std::array<const char*, 6> environment{
+        dataSetting.c_str(),           cacheSetting.c_str(),        "SDL_AUDIODRIVER=dummy",
+        "ASAN_OPTIONS=detect_leaks=0", "SDL_VIDEODRIVER=offscreen", nullptr};
+    // Without that driver, SDL looks for a display and finds none in this environment.
+    if (display == Display::Missing) environment[4] = nullptr;
     rlimit fileSize = OwnFileSizeLimit();
     if (disk == Disk::Full) fileSize.rlim_cur = 0;
 
@@ -66,6 +68,12 @@ void GameProcess::FreeTheDisk() const {
 bool GameProcess::Terminate() {
     const int status = End(SIGTERM);
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+int GameProcess::AwaitExit() {
+    // The signal 0 is none: it only asks whether the process is there.
+    const int status = End(0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 const std::string& GameProcess::Output() {

@@ -94,5 +94,13 @@ TEST_F(RealProgram, OnAFullDiskItFindsItsSaveWhetherItWasKilledOrClosed) {
     RunOnAFullDisk();
 }
 
+TEST_F(RealProgram, WithoutADisplayItSaysSoAndFails) {
+    GameProcess game(dataHome.Path(), GameProcess::Disk::Free, GameProcess::Display::Missing);
+    Await(game, [&] { return game.Output().find("cannot run") != std::string::npos; });
+    EXPECT_EQ(game.AwaitExit(), EXIT_FAILURE);
+    EXPECT_THAT(game.Output(), testing::HasSubstr("cannot run: No display was found"));
+    EXPECT_EQ(StoredStamina(), Stamina) << "the save is left as it was";
+}
+
 }  // namespace
 }  // namespace velmoria
