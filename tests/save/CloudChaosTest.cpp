@@ -12,8 +12,24 @@ constexpr std::array Accounts{"ann", "bob"};
 constexpr std::array Requests{"CheckLogin",  "Login",           "loadFromCloud",
                               "saveToCloud", "UploadCloudSave", "deleteCloudArchive"};
 
+bool IsUpload(const ScriptedBridge::Call& call) {
+    return call.method == "saveToCloud" || call.method == "UploadCloudSave";
+}
+
 class CloudChaosTest : public SaveFixture, public testing::WithParamInterface<int> {
 protected:
+    // Checked as each call leaves, because a download answered later in the same step would hide
+    // an upload that went before it.
+    CloudChaosTest() {
+        bridge.onAnswer = [this](const ScriptedBridge::Call& call, const NativeMessage& answer) {
+            if (answer.method == "OnCloudLoadResult") downloaded.insert(call.account);
+        };
+        bridge.onCall = [this](const ScriptedBridge::Call& call) {
+            EXPECT_TRUE(!IsUpload(call) || downloaded.contains(call.account))
+                << "uploaded before this run was sent the archive";
+        };
+    }
+
     void PlayOneStep() {
         const int roll = random.Next(100);
         if (roll < 20) return User().CompleteSandLevel(101, 0, 10, false, 5);
@@ -26,7 +42,7 @@ protected:
         if (roll < 88) return Settle();
         if (roll < 94) return StepSeconds(roll < 91 ? 4 : 26);
         if (roll < 97) return User().ClearAllData(Once<FlagCallback>(), random.Next(2) == 0);
-        Restart();
+        Restart();  // which lets the run before it flush its pending upload
         CheckCalls();
         downloaded.clear();
     }
@@ -42,12 +58,10 @@ protected:
 
     void CheckCalls() {
         for (const ScriptedBridge::Call& call : std::exchange(bridge.calls, {})) {
-            if (call.method == "loadFromCloud") downloaded.insert(call.account);
-            if (call.method != "saveToCloud" && call.method != "UploadCloudSave") continue;
+            if (!IsUpload(call)) continue;
             const UserRunData sent = UserRunData::FromJson(call.arguments[1]).value();
             EXPECT_THAT(sent.sand.shopDay, AnyOf("", call.account)) << "another player's save";
             EXPECT_THAT(sent.sandCloudAccountId, AnyOf("", call.account));
-            EXPECT_TRUE(downloaded.contains(call.account)) << "uploaded without a sync";
             EXPECT_GE(sent.level, levelBefore[call.account]) << "progress was overwritten";
             ++uploads;
         }
@@ -81,6 +95,7 @@ private:
         if (waiting > 0) bridge.Release(random.Next(waiting));
     }
 
+    /// The accounts whose archive this run was sent.
     std::set<std::string> downloaded;
     std::map<std::string, int> levelBefore;
 };

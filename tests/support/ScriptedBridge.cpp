@@ -70,7 +70,8 @@ std::vector<std::string> ScriptedBridge::Calls(const std::string& method) const 
 }
 
 void ScriptedBridge::Release(std::size_t index) {
-    Post(late_.at(index));
+    const auto& [call, answer] = late_.at(index);
+    Answer(call, answer);
     late_.erase(late_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
@@ -93,16 +94,22 @@ ScriptedBridge::Reply ScriptedBridge::ReplyTo(const std::string& method) const {
 
 void ScriptedBridge::Receive(const Call& call) {
     calls.push_back(call);
+    if (onCall) onCall(call);
     const Reply reply = ReplyTo(call.method);
     if (reply == Reply::Never) return;
     std::optional<NativeMessage> answer = ServeGame(call, reply != Reply::Fail);
     if (!answer) answer = ServeCloud(call, reply != Reply::Fail && account);
     if (!answer) return;
     if (reply == Reply::Late) {
-        late_.push_back(*answer);
+        late_.emplace_back(call, *answer);
     } else {
-        Post(*answer);
+        Answer(call, *answer);
     }
+}
+
+void ScriptedBridge::Answer(const Call& call, const NativeMessage& answer) {
+    if (onAnswer) onAnswer(call, answer);
+    Post(answer);
 }
 
 std::optional<NativeMessage> ScriptedBridge::ServeGame(const Call& call, bool succeed) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -41,6 +42,9 @@ public:
 
     /// Every call that returns nothing, in order.
     std::vector<Call> calls;
+    /// Told of each such call as it arrives, and of each answer, with its call, as it is sent.
+    std::function<void(const Call&)> onCall;
+    std::function<void(const Call&, const NativeMessage&)> onAnswer;
     /// Those of one method, each as its arguments joined by "|".
     std::vector<std::string> Calls(const std::string& method) const;
 
@@ -60,11 +64,12 @@ private:
 
     Reply ReplyTo(const std::string& method) const;
     void Receive(const Call& call);
+    void Answer(const Call& call, const NativeMessage& answer);
     std::optional<NativeMessage> ServeGame(const Call& call, bool succeed);
     std::optional<NativeMessage> ServeCloud(const Call& call, bool succeed);
 
     std::map<std::string, Reply> script_;
-    std::deque<NativeMessage> late_;
+    std::deque<std::pair<Call, NativeMessage>> late_;
 };
 
 }  // namespace velmoria
