@@ -15,6 +15,7 @@ struct AddressableLoaderTest : testing::Test, EngineHarness {
         host.WriteAsset("@Texts/a.txt", "first");
         host.WriteAsset("@Texts/b.png", "no text, and no picture either");
         host.WriteAsset("@Texts/c.txt", "last");
+        host.WriteAsset("@Scenes/Beach.scene", R"({"children": [{"name": "sand"}]})");
         StartEngine();
     }
 
@@ -53,6 +54,18 @@ TEST_F(AddressableLoaderTest, ALabelGivesWhatLoadsAndAnUnknownOneNothing) {
     EXPECT_THAT(texts, ElementsAre("nothing", "first", "last"));
     EXPECT_EQ(log.TakeErrors("Failed to load resources with label: unknown"), 1);
     EXPECT_EQ(log.TakeErrors("Failed to load asset: Assets/Addressables/Texts/b.png"), 1);
+}
+
+TEST_F(AddressableLoaderTest, ASceneReplacesTheOldOneBeforeItsActionRuns) {
+    Ref<Node> old = Node::Create("old");
+    std::vector<std::string> seen;
+    AddressableLoader::Create().LoadSceneRun("Beach", [&](const Scene& scene) {
+        for (const Node& root : scene.Roots()) seen.push_back(root.name);
+    });
+    EXPECT_THAT(seen, IsEmpty());
+    Step(3);
+    EXPECT_THAT(seen, testing::Contains("sand"));
+    EXPECT_FALSE(old);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/scene/Time.h"
+#include "framework/FrameworkRegistry.h"
 #include "framework/core/EventMgr.h"
 #include "framework/core/IScheduler.h"
 #include "framework/core/PortGMState.h"
@@ -176,7 +177,11 @@ TEST_F(QueueTest, ARunOfAllAtOnceEndsWithItsLastStepOrAtOnceWithoutAny) {
     EXPECT_THAT(seen, ElementsAre(1, 1, 2));
 }
 
-TEST_F(ManagersTest, ClearingTheSkinOverridesIsAnnounced) {
+TEST_F(ManagersTest, TheDeveloperSwitchesStayOffAndTheirPanelHides) {
+    RegisterFramework();
+    EXPECT_FALSE(PortGMState::Current().Open);
+    EXPECT_FALSE(Make(R"({"components": {"PortGMPanel": {}}})").ActiveSelf());
+
     std::string announced;
     PortGMState::Current().Overrides["bg"] = 3;
     PortGMState::Current().Changed.Subscribe(
