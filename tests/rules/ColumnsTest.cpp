@@ -95,6 +95,22 @@ TEST_F(ColumnsTest, AHugeBucketMustBeASquareOfOneColour) {
     }
 }
 
+// When the front one leaves, the one behind it is renumbered by the longer of its two columns, and
+// then looks for a placeholder in front of it beyond the end of the shorter one.
+TEST_F(ColumnsTest, AHugeBucketLooksForwardNoFurtherThanTheEndOfAColumn) {
+    Start(
+        "1_1,2_1 / 1_1,2_1 / 1_1,2_1 / 7_1_601,7_1_601 / 7_1_601,7_1_601 / "
+        "8_1_602,8_1_602 / 8_1_602,8_1_602",
+        "0");
+    for (int bucket = 0; bucket < 3; ++bucket) ASSERT_TRUE(game.UseRemove(At(0)));
+    ASSERT_EQ(ColumnText(0), "...7788");
+    SandBucket* front = At(0, 3);
+    SandBucket* behind = At(0, 5);
+    ASSERT_TRUE(game.UseRemove(front));
+    EXPECT_THAT(game.ImmediatelyRemoving, testing::Contains(front));
+    for (const int column : {0, 1}) EXPECT_EQ(std::ranges::count(game.Columns[column], behind), 2);
+}
+
 TEST_F(ColumnsTest, AHugeBucketThatHasLeftIsNotPlacedAgainByALateCopy) {
     game.Config.PrimaryRows = 2;
     Start("1_1,2_1 / 1_1,2_1 / 1_1,3_1 / 7_1_601,7_1_601 / 7_1_601,7_1_601", "0");
