@@ -117,7 +117,14 @@ bool NeedsStamina() {
 void ShowPopup(UIID id, PortPopupArgs args) {
     args.result = WithinGeneration(std::move(args.result));
     if (args.goLevel) args.goLevel = WithinGeneration(std::move(args.goLevel));
-    Views().OpenView(id, UIID::UINone, {std::move(args)});
+    // A popup's template may still be loading when its screen is left; the next screen's own
+    // closing of all views has missed it then, and it would open over that screen.
+    Views().OpenView(id, UIID::UINone,
+                     [id, generation = Generation()] {
+                         BaseUI* popup = Views().GetViewById(id);
+                         if (popup && Generation() != generation) Views().CloseView(*popup);
+                     },
+                     {std::move(args)});
 }
 
 void RewardVideo(int adId, std::function<void(bool)> callback) {
