@@ -24,8 +24,13 @@ public:
     double Measure(const std::string& control, UIID opened) {
         SeedLevel(10);
         Boot();
-        // The home screen's own first frames are not counted.
-        for (int i = 0; i < SettleFrames; ++i) Draw();
+        // The home screen's own first frames are not counted. Each waits for its drawing, as a
+        // window's does when it is shown: off screen, the renderer would queue it for the first
+        // timed frame.
+        for (int i = 0; i < SettleFrames; ++i) {
+            Draw();
+            engine->GetDisplay().GetGpu().Finish();
+        }
         const Vec2 point = FindNode(control)->rect.World().Center();
         engine->Send(PointerInput{PointerInput::Phase::Down, 0, point});
         TimedFrame();
