@@ -1,8 +1,11 @@
 #include "engine/render/Display.h"
 
+#include <utility>
+
 #include "engine/host/Screen.h"
 #include "engine/render/CameraRenderer.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/GpuWarmUp.h"
 #include "engine/render/RenderTexture.h"
 
 namespace velmoria {
@@ -10,13 +13,16 @@ namespace velmoria {
 Display::Display(Window::Kind kind, const std::string& title)
     : window_(kind, title),
       cameras_(std::make_unique<CameraRenderer>(gpu_)),
-      list_(std::make_unique<DrawList>()) {
+      list_(std::make_unique<DrawList>()),
+      warmUp_(std::make_unique<GpuWarmUp>()) {
     if (kind == Window::Kind::Offscreen) offscreen_ = std::make_unique<RenderTexture>(1, 1);
 }
 
 Display::~Display() = default;
 
 void Display::Draw(Color background, const std::function<void(DrawList&)>& paint) {
+    // Not before the first picture, which would then come later.
+    if (std::exchange(drewFirst_, true)) warmUp_->Step(gpu_);
     gpu_.ResetDrawCalls();
     cameras_->DrawAll();
 

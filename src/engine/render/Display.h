@@ -13,6 +13,7 @@ namespace velmoria {
 
 class CameraRenderer;
 class DrawList;
+class GpuWarmUp;
 
 class Display {
 public:
@@ -33,6 +34,8 @@ private:
     std::unique_ptr<RenderTexture> offscreen_;
     std::unique_ptr<CameraRenderer> cameras_;
     std::unique_ptr<DrawList> list_;
+    std::unique_ptr<GpuWarmUp> warmUp_;
+    bool drewFirst_ = false;
 };
 
 }  // namespace velmoria
