@@ -1,6 +1,7 @@
 #include "engine/render/CameraRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "base/Log.h"
@@ -34,6 +35,14 @@ void CameraRenderer::DrawAll() {
     for (const Camera* camera : Camera::AllEnabled()) {
         if (camera->targetTexture) Draw(*camera);
     }
+}
+
+void CameraRenderer::WarmUp() {
+    constexpr int Side = 4;
+    RenderTexture target(Side, Side);
+    gpu_.SetTarget(&target);
+    eraser_.Erase(gpu_, Vec2(Side), std::array{Rect{0, 0, Side, Side}}, Color::Clear);
+    ink_.WarmUp(gpu_, white_);
 }
 
 void CameraRenderer::UploadNewcomers() {

@@ -21,6 +21,9 @@ public:
     explicit CameraRenderer(Gpu& gpu);
 
     void DrawAll();
+    /// Has the renderer compile the code for the camera's own erasing and ink into a target of a
+    /// camera's formats, which it would otherwise do in the first frame that shows a 3D scene.
+    void WarmUp();
 
 private:
     struct VisibleFlat {

@@ -16,6 +16,7 @@ Display::Display(Window::Kind kind, const std::string& title)
       list_(std::make_unique<DrawList>()),
       warmUp_(std::make_unique<GpuWarmUp>()) {
     if (kind == Window::Kind::Offscreen) offscreen_ = std::make_unique<RenderTexture>(1, 1);
+    warmUp_->Add([this](Gpu&) { cameras_->WarmUp(); });
 }
 
 Display::~Display() = default;

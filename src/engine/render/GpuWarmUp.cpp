@@ -9,19 +9,17 @@ namespace velmoria {
 // popup first showed a picture drawn smaller than it is.
 GpuWarmUp::GpuWarmUp() {
     for (const int side : {8, 6}) {
-        auto picture = std::make_unique<Texture>(side, side, TextureFilter::Smooth);
-        picture->SetPixels(std::vector<Color32>(static_cast<std::size_t>(side) * side));
-        pictures_.push_back(std::move(picture));
+        Add([side](Gpu& gpu) {
+            Texture picture(side, side, TextureFilter::Smooth);
+            picture.SetPixels(std::vector<Color32>(static_cast<std::size_t>(side) * side));
+            // What was compiled stays with the renderer when the picture goes.
+            gpu.SetTexture(picture, Sampling::Mipmapped);
+        });
     }
 }
 
-GpuWarmUp::~GpuWarmUp() = default;
-
 void GpuWarmUp::Step(Gpu& gpu) {
-    if (IsDone()) return;
-    gpu.SetTexture(*pictures_[next_], Sampling::Mipmapped);
-    // What was compiled stays with the renderer; the picture is of no more use.
-    pictures_[next_++].reset();
+    if (next_ < pieces_.size()) pieces_[next_++](gpu);
 }
 
 }  // namespace velmoria

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Gpu.h"
@@ -13,17 +13,18 @@ namespace velmoria {
 
 class GpuWarmUp {
 public:
-    GpuWarmUp();
-    GpuWarmUp(const GpuWarmUp&) = delete;
-    GpuWarmUp& operator=(const GpuWarmUp&) = delete;
-    ~GpuWarmUp();
+    using Piece = std::function<void(Gpu&)>;
 
-    /// Does the next piece, if any is left.
+    /// Starts with the pieces that need nothing but the renderer.
+    GpuWarmUp();
+
+    /// To be done after those given so far.
+    void Add(Piece piece) { pieces_.push_back(std::move(piece)); }
+    /// Does the next piece, if any is left, and leaves the target to be set again.
     void Step(Gpu& gpu);
-    bool IsDone() const { return next_ >= pictures_.size(); }
 
 private:
-    std::vector<std::unique_ptr<Texture>> pictures_;
+    std::vector<Piece> pieces_;
     std::size_t next_ = 0;
 };
 

@@ -96,6 +96,14 @@ void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, con
     }
 }
 
+void InkPainter::WarmUp(Gpu& gpu, const Texture& texture) {
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1)}) {
+        vertices_.push_back({Vec3(corner, 0), Vec2(0.5f), {}, {}, Vec3(0, 1, 1)});
+    }
+    indices_.insert(indices_.end(), {0, 1, 2});
+    Flush(gpu, &texture);
+}
+
 void InkPainter::Flush(Gpu& gpu, const Texture* texture) {
     if (!indices_.empty() && gpu.SetProgram(program_)) {
         gpu.SetState({.blend = true, .depth = DrawState::Depth::Test});

@@ -21,6 +21,9 @@ public:
     /// from the last of them to the first.
     void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
               std::optional<Ink> Material::* line);
+    /// Draws one ribbon across a pixel of the current target, for the renderer to compile the code
+    /// that ink needs.
+    void WarmUp(Gpu& gpu, const Texture& texture);
     /// To be called when a mesh is new, as it may have the address of one that has gone.
     void ForgetContours() { contours_.clear(); }
 
