@@ -37,7 +37,8 @@ void Fill(benchmark::State& state) {
         });
         display.GetGpu().Finish();
     };
-    draw();
+    // A steady frame: the renderer's warm-up is done in the first few.
+    while (!display.IsWarm()) draw();
     for (auto _ : state) draw();
 }
 
@@ -49,8 +50,12 @@ void Level(benchmark::State& state, bool draw) {
     const SandGameSession& session = player.Session();
     player.PlayUntil("a busy belt",
                      [&] { return session.Selected.size() >= 4 && session.Flying.size() > 100; });
-    Gpu& gpu = game.engine->GetDisplay().GetGpu();
-    game.Draw();
+    Display& display = game.engine->GetDisplay();
+    Gpu& gpu = display.GetGpu();
+    // A steady frame: the renderer's warm-up is done in the first few.
+    do {
+        game.Draw();
+    } while (!display.IsWarm());
 
     int mostCalls = 0;
     std::size_t grains = 0;

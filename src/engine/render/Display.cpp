@@ -33,6 +33,10 @@ void Display::Draw(Color background, const std::function<void(DrawList&)>& paint
     list_->DrawAlone(gpu_, offscreen_.get(), background);
 }
 
+bool Display::IsWarm() const {
+    return warmUp_->IsDone();
+}
+
 Bitmap Display::Capture() {
     gpu_.SetTarget(offscreen_.get());
     return gpu_.ReadPixels();

@@ -25,6 +25,9 @@ public:
 
     /// Draws the cameras, then the screen with what `paint` adds to the list.
     void Draw(Color background, const std::function<void(DrawList&)>& paint);
+    /// Whether the frames after the first have done the renderer's warm-up, which a steady frame
+    /// does not have to do.
+    bool IsWarm() const;
     /// What was drawn last, before it is presented.
     Bitmap Capture();
 

@@ -19,7 +19,7 @@ GpuWarmUp::GpuWarmUp() {
 }
 
 void GpuWarmUp::Step(Gpu& gpu) {
-    if (next_ < pieces_.size()) pieces_[next_++](gpu);
+    if (!IsDone()) pieces_[next_++](gpu);
 }
 
 }  // namespace velmoria

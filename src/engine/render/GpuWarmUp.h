@@ -22,6 +22,7 @@ public:
     void Add(Piece piece) { pieces_.push_back(std::move(piece)); }
     /// Does the next piece, if any is left, and leaves the target to be set again.
     void Step(Gpu& gpu);
+    bool IsDone() const { return next_ == pieces_.size(); }
 
 private:
     std::vector<Piece> pieces_;

@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "base/Json.h"
 #include "engine/host/Screen.h"
 #include "engine/render/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/MeshDescription.h"
 #include "engine/render/MeshRenderer.h"
@@ -150,6 +153,19 @@ TEST_F(Cameras, InkLinesFadeAtTheirBorderAndLeaveNoGap) {
         blended += paper > 20 && paper < 235 ? 1 : 0;
     }
     EXPECT_GT(blended, 45);
+}
+
+TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
+    Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(3);
+    const Bitmap first = Screenshot();
+    const int objects = Gpu::LiveObjects();
+    int frame = 1;
+    for (; !engine->GetDisplay().IsWarm(); ++frame) {
+        const Bitmap shown = Screenshot();
+        EXPECT_TRUE(std::ranges::equal(shown.Pixels(), first.Pixels())) << frame;
+        EXPECT_EQ(Gpu::LiveObjects(), objects) << frame;
+    }
+    EXPECT_GT(frame, 2) << "one piece a frame";
 }
 
 TEST_F(Cameras, AlikeMeshesTakeOneCallAndStillOnesNone) {
