@@ -45,7 +45,19 @@ void Gpu::SetTargetStorage(RenderTexture& target) {
 void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
     UploadTexels(texture);
     if (sampling == Sampling::Mipmapped && !texture.hasMipmaps_) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // A fixed picture brings its mipmaps, so that the renderer need not make them by drawing.
+        // They are handed over only now: a texture with mipmaps is drawn by other code than one
+        // without, which the renderer would compile, in that frame, for pictures never shrunk.
+        if (texture.IsFixed()) {
+            GLint level = 0;
+            for (const Bitmap& mipmap : texture.mipmaps_) {
+                glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mipmap.Width(), mipmap.Height(), 0,
+                             GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Pixels().data());
+            }
+            texture.mipmaps_ = {};
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
         texture.hasMipmaps_ = true;
     }
     const GLint magnify = sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;

@@ -23,12 +23,46 @@ bool Premultiply(std::span<Color32> pixels) {
     return opaque;
 }
 
+// The next mipmap level, sized as the GPU sizes it: half, rounded down, but at least 1. Each texel
+// is the mean of the two by two it replaces (premultiplied, so that clear texels add no colour);
+// an odd last row or column is left out, and a side of 1 is kept.
+Bitmap NextLevel(const Bitmap& level) {
+    const int width = level.Width();
+    const int height = level.Height();
+    Bitmap next(std::max(width / 2, 1), std::max(height / 2, 1));
+    for (int y = 0; y < next.Height(); ++y) {
+        const int low = 2 * y;
+        const int high = std::min(low + 1, height - 1);
+        for (int x = 0; x < next.Width(); ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, width - 1);
+            const Color32 a = level.At(left, low);
+            const Color32 b = level.At(right, low);
+            const Color32 c = level.At(left, high);
+            const Color32 d = level.At(right, high);
+            const auto mean = [](int p, int q, int r, int s) {
+                return std::uint8_t((p + q + r + s + 2) / 4);
+            };
+            next.At(x, y) = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g),
+                             mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+        }
+    }
+    return next;
+}
+
 }  // namespace
 
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.Width()), height_(bitmap.Height()), isFixed_(true), fixed_(std::move(bitmap)) {
     opaque_ = Premultiply(fixed_.Pixels());
     fixed_.FlipVertically();
+    // Made here, on the thread that decodes, rather than by the GPU: the software renderer draws
+    // each level and waits for it, on the game's thread, in the frame that first shrinks the
+    // picture.
+    for (const Bitmap* level = &fixed_; level->Width() > 1 || level->Height() > 1;
+         level = &mipmaps_.back()) {
+        mipmaps_.push_back(NextLevel(*level));
+    }
 }
 
 Texture::Texture(int width, int height, TextureFilter filter, TextureFormat format)

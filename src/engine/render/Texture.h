@@ -71,6 +71,8 @@ protected:
 
     /// Drawing a texture brings the GPU's copy up to date, which is no change to the picture.
     mutable Bitmap fixed_;  ///< Premultiplied and bottom row first; dropped once uploaded.
+    /// The mipmaps of `fixed_`, from level 1 to 1 x 1; dropped once it is drawn shrunk.
+    mutable std::vector<Bitmap> mipmaps_;
     std::vector<std::uint8_t> texels_;
     mutable int changedBegin_ = 0;
     mutable int changedEnd_ = 0;

@@ -110,6 +110,17 @@ TEST_F(DrawLists, AFinePatternShownSmallAveragesOut) {
     EXPECT_TRUE(IsNear(At(8, 8), {64, 64, 64, 255}, 4));
 }
 
+// Sides that are not powers of two, and clear texels whose colour must not bleed into the smaller.
+TEST_F(DrawLists, AClearPatternOfOddSizeShownSmallAveragesOut) {
+    Bitmap lines(60, 36, {0, 255, 0, 0});
+    for (int y = 0; y < 36; ++y) {
+        for (int x = 0; x < 60; x += 4) lines.At(x, y) = Red;
+    }
+    const Texture texture(lines);
+    Paint([&](DrawList& list) { list.Add(Quad({0, 0, 15, 9}), &texture, same); });
+    EXPECT_TRUE(IsNear(At(7, 4), {64, 0, 0, 255}, 4));
+}
+
 TEST_F(DrawLists, ScissorsAndMasksNestAndEnd) {
     Paint([&](DrawList& list) {
         list.PushScissor({0, 8, 64, 40});
