@@ -15,9 +15,6 @@ class GpuWarmUp {
 public:
     using Piece = std::function<void(Gpu&)>;
 
-    /// Starts with the pieces that need nothing but the renderer.
-    GpuWarmUp();
-
     /// To be done after those given so far.
     void Add(Piece piece) { pieces_.push_back(std::move(piece)); }
     /// Does the next piece, if any is left, and leaves the target to be set again.

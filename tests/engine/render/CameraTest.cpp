@@ -165,10 +165,12 @@ TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
         EXPECT_TRUE(std::ranges::equal(shown.Pixels(), first.Pixels())) << frame;
         EXPECT_EQ(Gpu::LiveObjects(), objects) << frame;
     }
-    EXPECT_GT(frame, 2) << "one piece a frame";
+    EXPECT_GT(frame, 1) << "not in the frame of the first picture";
 }
 
 TEST_F(Cameras, AlikeMeshesTakeOneCallAndStillOnesNone) {
+    // The renderer's warm-up makes objects of its own.
+    while (!engine->GetDisplay().IsWarm()) Draw();
     Ball({0, 0, 0});
     const int callsForOne = CountDrawCalls();
     const int objects = Gpu::LiveObjects();
