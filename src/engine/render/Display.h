@@ -13,7 +13,6 @@ namespace velmoria {
 
 class CameraRenderer;
 class DrawList;
-class GpuWarmUp;
 
 class Display {
 public:
@@ -25,9 +24,9 @@ public:
 
     /// Draws the cameras, then the screen with what `paint` adds to the list.
     void Draw(Color background, const std::function<void(DrawList&)>& paint);
-    /// Whether the frames after the first have done the renderer's warm-up, which a steady frame
+    /// Whether the frame after the first has done the renderer's warm-up, which a steady frame
     /// does not have to do.
-    bool IsWarm() const;
+    bool IsWarm() const { return frames_ > 1; }
     /// What was drawn last, before it is presented.
     Bitmap Capture();
 
@@ -37,8 +36,7 @@ private:
     std::unique_ptr<RenderTexture> offscreen_;
     std::unique_ptr<CameraRenderer> cameras_;
     std::unique_ptr<DrawList> list_;
-    std::unique_ptr<GpuWarmUp> warmUp_;
-    bool drewFirst_ = false;
+    int frames_ = 0;
 };
 
 }  // namespace velmoria
