@@ -82,31 +82,30 @@ void FirstOpen(benchmark::State& state, const std::string& control, UIID opened)
     state.counters["worstAt"] = worstAt;
 }
 
-BENCHMARK_CAPTURE(FirstOpen, settings, std::string("BeachSettingsButton"), UIID::PanelSettings)
-    ->Name("FirstOpen/popup")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstOpen, sign, std::string("BeachSignButton"), UIID::PanelDailySign)
-    ->Name("FirstOpen/sign-in")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstOpen, shop, std::string("BeachTab_shop"), UIID::PanelHome)
-    ->Name("FirstOpen/shop")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstOpen, collect, std::string("BeachTab_collect"), UIID::PanelHome)
-    ->Name("FirstOpen/collection")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FirstOpen, level, std::string("BeachStartButton"), UIID::PanelGame)
-    ->Name("FirstOpen/level")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+struct Opening {
+    const char* name;
+    const char* control;
+    UIID opened;
+};
+
+constexpr Opening Openings[] = {
+    {"FirstOpen/popup", "BeachSettingsButton", UIID::PanelSettings},
+    {"FirstOpen/sign-in", "BeachSignButton", UIID::PanelDailySign},
+    {"FirstOpen/shop", "BeachTab_shop", UIID::PanelHome},
+    {"FirstOpen/collection", "BeachTab_collect", UIID::PanelHome},
+    {"FirstOpen/level", "BeachStartButton", UIID::PanelGame},
+};
+
+const bool Registered = [] {
+    for (const Opening& opening : Openings) {
+        benchmark::RegisterBenchmark(opening.name, FirstOpen, std::string(opening.control),
+                                     opening.opened)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace velmoria
