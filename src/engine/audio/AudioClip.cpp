@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -7,6 +8,9 @@
 
 namespace velmoria {
 namespace {
+
+// 8 kbit/s, the lowest rate of an MP3, at 44.1 kHz in stereo.
+constexpr std::size_t MostSamplesPerByte = 2 * 44100 / 1000;
 
 void Check(int result) {
     if (result != MPG123_OK) throw std::runtime_error(mpg123_plain_strerror(result));
@@ -32,16 +36,27 @@ AudioClip AudioClip::DecodeMp3(std::string name, std::string_view bytes) {
     Check(mpg123_feed(decoder.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
                       bytes.size()));
 
+    // A track of a minute is some ten megabytes decoded. Growing by doubling and then shrinking to
+    // fit would hold nearly three times that at once, so room is made for the length that the
+    // file's header gives, once the first frame has been read.
     std::vector<std::int16_t> samples;
     std::array<std::int16_t, 8192> block{};
     while (result == MPG123_OK || result == MPG123_NEW_FORMAT) {
         std::size_t size = 0;
         result = mpg123_read(decoder.get(), block.data(), sizeof block, &size);
+        if (samples.capacity() == 0) {
+            // A header is not trusted beyond what the lowest bit rate could hold.
+            const off_t frames = mpg123_length(decoder.get());
+            if (frames > 0) {
+                samples.reserve(std::min(static_cast<std::size_t>(frames) * Channels,
+                                         bytes.size() * MostSamplesPerByte));
+            }
+        }
         samples.insert(samples.end(), block.data(), block.data() + size / sizeof block[0]);
     }
     if (result != MPG123_NEED_MORE && result != MPG123_DONE) Check(result);
     if (samples.empty()) throw std::runtime_error("the file holds no MP3 sound");
-    samples.shrink_to_fit();
+    if (samples.capacity() - samples.size() > samples.size() / 16) samples.shrink_to_fit();
     return {std::move(name), std::move(samples)};
 }
 
