@@ -13,9 +13,9 @@ constexpr float LimiterRecoveryPerFrame = 1 / (0.25f * AudioClip::SampleRate);
 
 }  // namespace
 
-std::shared_ptr<Voice> Mixer::Start(AudioClip clip, float gain, bool loop) {
+std::shared_ptr<Voice> Mixer::Start(const AudioClip& clip, float gain, bool loop) {
     const bool empty = clip.FrameCount() == 0;
-    auto voice = std::make_shared<Voice>(std::move(clip), gain, loop);
+    auto voice = std::make_shared<Voice>(clip, gain, loop);
     voice->finished_ = empty;
     const std::lock_guard lock(mutex_);
     // Dropped here and not in Render: the audio thread should never free memory.
@@ -40,9 +40,10 @@ void Mixer::Skip(float seconds) {
         if (voice->stopped) voice->finished_ = true;
         voice->heardGain_ = voice->paused ? 0 : voice->gain.load();
         if (voice->finished_ || voice->paused) continue;
-        const std::size_t end = voice->position_ + frames;
-        voice->finished_ = end >= voice->clip_.FrameCount() && !voice->loop;
-        voice->position_ = end % voice->clip_.FrameCount();
+        const std::size_t length = voice->reader_.FrameCount();
+        const std::size_t end = voice->reader_.Frame() + frames;
+        voice->finished_ = end >= length && !voice->loop;
+        if (!voice->finished_) voice->reader_.Seek(end % length);
     }
 }
 
@@ -50,26 +51,33 @@ void Mixer::Add(Voice& voice, std::span<float> output) {
     const bool stopped = voice.stopped;
     const bool halting = stopped || voice.paused;
     const float target = halting ? 0 : voice.gain.load();
-    const std::span<const std::int16_t> samples = voice.clip_.Samples();
-    const std::size_t length = voice.clip_.FrameCount();
     float& gain = voice.heardGain_;
+    ClipReader& reader = voice.reader_;
 
-    for (std::size_t at = 0; at + Channels <= output.size(); at += Channels) {
-        gain = std::clamp(target, gain - GlidePerFrame, gain + GlidePerFrame);
-        if (halting && gain == 0) {
-            voice.finished_ = stopped;
-            return;
+    for (std::size_t at = 0; at + Channels <= output.size();) {
+        const std::span<const std::int16_t> samples = reader.Ahead();
+        std::size_t used = 0;
+        for (; used + Channels <= samples.size() && at + Channels <= output.size();
+             used += Channels, at += Channels) {
+            gain = std::clamp(target, gain - GlidePerFrame, gain + GlidePerFrame);
+            if (halting && gain == 0) {
+                reader.Advance(used);
+                voice.finished_ = stopped;
+                return;
+            }
+            for (std::size_t channel = 0; channel < Channels; ++channel) {
+                const auto sample = static_cast<float>(samples[used + channel]);
+                output[at + channel] += sample / FullScale * gain;
+            }
         }
-        for (std::size_t channel = 0; channel < Channels; ++channel) {
-            const auto sample = static_cast<float>(samples[voice.position_ * Channels + channel]);
-            output[at + channel] += sample / FullScale * gain;
-        }
-        if (++voice.position_ < length) continue;
-        voice.position_ = 0;
-        if (!voice.loop) {
+        reader.Advance(used);
+        if (reader.Frame() < reader.FrameCount()) continue;
+        // Nothing at hand before the end: a sound that can no longer be decoded.
+        if (!voice.loop || samples.empty()) {
             voice.finished_ = true;
             return;
         }
+        reader.Seek(0);
     }
 }
 

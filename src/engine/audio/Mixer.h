@@ -16,8 +16,8 @@ namespace velmoria {
 /// One sounding of a clip. The main thread steers it while the audio thread plays it.
 class Voice {
 public:
-    Voice(AudioClip clip, float initialGain, bool looping)
-        : gain(initialGain), loop(looping), clip_(std::move(clip)), heardGain_(initialGain) {}
+    Voice(const AudioClip& clip, float initialGain, bool looping)
+        : gain(initialGain), loop(looping), reader_(clip), heardGain_(initialGain) {}
 
     std::atomic<float> gain;
     std::atomic<bool> loop;
@@ -29,15 +29,14 @@ public:
 private:
     friend class Mixer;
 
-    AudioClip clip_;
-    std::size_t position_ = 0;
+    ClipReader reader_;
     float heardGain_;
     std::atomic<bool> finished_ = false;
 };
 
 class Mixer {
 public:
-    std::shared_ptr<Voice> Start(AudioClip clip, float gain, bool loop);
+    std::shared_ptr<Voice> Start(const AudioClip& clip, float gain, bool loop);
 
     /// Fills interleaved stereo frames with what sounds next. Safe on any thread.
     void Render(std::span<float> output);

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -81,21 +82,66 @@ TEST_F(AudioTest, NothingClipsAndAStopDoesNotClick) {
     EXPECT_EQ(heard.back(), 0);
 }
 
-TEST_F(AudioTest, AnMp3DecodesToItsExactLengthAndADamagedOneFails) {
+// Half of full scale, 441 Hz: a period of 100 frames, at its top in frame 25 of each.
+float Tone(std::size_t frame) {
+    return 0.5f * std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(frame % 100) / 100);
+}
+
+class Mp3Test : public AudioTest {
+protected:
+    void WriteTone(const std::string& address, int seconds) {
+        const std::string file = folder.Path() / "tone.mp3";
+        const auto command = fmt::format(
+            "sox -n -r 44100 -c 1 -C -2.2 '{}' synth {} sine 441 vol 0.5", file, seconds);
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        host.WriteAsset(address, ReadFile(file));
+    }
+
     const TemporaryFolder folder;
-    const std::string file = folder.Path() / "tone.mp3";
-    const auto command =
-        fmt::format("sox -n -r 44100 -c 1 -C -2.2 '{}' synth 1 sine 441 vol 0.5", file);
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    host.WriteAsset("@tone.mp3", ReadFile(file));
+};
+
+TEST_F(Mp3Test, AnMp3DecodesToItsExactLengthAndADamagedOneFails) {
+    WriteTone("@tone.mp3", 1);
     host.WriteAsset("@noise.mp3", "not a sound");
     StartEngine();
 
     const AudioClip clip = *Assets::LoadNow<AudioClip>("@tone.mp3");
     EXPECT_EQ(clip.Name(), "tone");
+    EXPECT_FALSE(clip.IsStreamed());
     EXPECT_EQ(clip.Length(), 1) << "an encoder's padding would be a gap in a loop";
-    EXPECT_NEAR(clip.Samples()[2 * 1025 + 1], 16384, 500);
+    ClipReader reader(clip);
+    reader.Seek(1025);
+    EXPECT_NEAR(reader.Ahead()[1], 16384, 500);
     EXPECT_ANY_THROW(Assets::LoadNow<AudioClip>("@noise.mp3"));
+}
+
+// Music is decoded as it plays: across the blocks it is decoded in, around the loop and after the
+// jump that a missing sound device makes, it must sound as if it were decoded whole.
+TEST_F(Mp3Test, ALongSoundIsDecodedAsItPlaysWithoutAGapOrASlip) {
+    WriteTone("@music.mp3", 12);
+    StartEngine();
+    const AudioClip clip = *Assets::LoadNow<AudioClip>("@music.mp3");
+    ASSERT_TRUE(clip.IsStreamed());
+    const std::size_t length = clip.FrameCount();
+    ASSERT_EQ(length, 12 * AudioClip::SampleRate);
+
+    AudioSource& source = NewSource();
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    const auto expectTone = [&](std::size_t from, const std::vector<float>& heard) {
+        for (std::size_t i = 0; i < heard.size() / 2; ++i) {
+            ASSERT_NEAR(heard[2 * i], Tone((from + i) % length), 0.03f) << "frame " << from + i;
+        }
+    };
+    const std::size_t before = length - AudioClip::SampleRate / 10;
+    Listen(static_cast<float>(before) / AudioClip::SampleRate);
+    expectTone(before, Listen(0.2f));
+
+    const std::size_t after = before + AudioClip::SampleRate / 5 - length;
+    PerRun<Mixer>().Skip(5);
+    expectTone(after + 5 * AudioClip::SampleRate, Listen(0.05f));
+    EXPECT_TRUE(source.IsPlaying());
 }
 
 TEST_F(AudioTest, SoundReachesTheDevice) {
