@@ -50,6 +50,14 @@ public:
         return done - done % AudioClip::Channels;
     }
 
+    /// In frames, from the frames' headers: exact, as decoding drops the encoder's padding.
+    std::size_t Length() {
+        Check(mpg123_scan(decoder_.get()));
+        const off_t length = mpg123_length(decoder_.get());
+        if (length <= 0) throw std::runtime_error("the file holds no MP3 sound");
+        return static_cast<std::size_t>(length);
+    }
+
     /// Only the beginning is sought: a frame decoded right after a jump lacks the bits that its
     /// forerunners hold for it, and sounds as silence.
     void Rewind() {
@@ -91,20 +99,15 @@ AudioClip::AudioClip(std::string name, std::shared_ptr<const std::string> mp3, s
     : name_(std::move(name)), mp3_(std::move(mp3)), frames_(frames) {}
 
 AudioClip AudioClip::DecodeMp3(std::string name, std::string_view bytes) {
-    // Counted first, so that a short sound is decoded into just the room it needs and a long one
-    // knows its length without being held decoded.
-    std::size_t frames = 0;
-    {
-        Mp3Stream stream(bytes);
-        std::array<std::int16_t, 8192> block{};
-        while (const std::size_t samples = stream.Read(block)) frames += samples / Channels;
-    }
-    if (frames == 0) throw std::runtime_error("the file holds no MP3 sound");
+    // Measured first, so that a short sound is decoded into just the room it needs and a long one
+    // knows its length without being decoded before it plays.
+    const std::size_t frames = Mp3Stream(bytes).Length();
     if (frames > MostDecodedFrames) {
         return {std::move(name), std::make_shared<const std::string>(bytes), frames};
     }
     std::vector<std::int16_t> samples(frames * Channels);
     samples.resize(Mp3Stream(bytes).Read(samples));
+    if (samples.empty()) throw std::runtime_error("the file holds no MP3 sound");
     return {std::move(name), std::move(samples)};
 }
 
