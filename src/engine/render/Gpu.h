@@ -82,6 +82,7 @@ public:
 private:
     void SetTargetStorage(RenderTexture& target);
     void UploadTexels(const Texture& texture);
+    void UploadWithMipmaps(const Texture& texture);
 
     DrawState state_;
     int targetWidth_ = 0;

@@ -43,7 +43,11 @@ void Gpu::SetTargetStorage(RenderTexture& target) {
 }
 
 void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
-    UploadTexels(texture);
+    if (!texture.object_ && texture.IsFixed() && sampling == Sampling::Mipmapped) {
+        UploadWithMipmaps(texture);
+    } else {
+        UploadTexels(texture);
+    }
     if (sampling == Sampling::Mipmapped && !texture.hasMipmaps_) {
         // A fixed picture brings its mipmaps, so that the renderer need not make them by drawing.
         // They are handed over only now: a texture with mipmaps is drawn by other code than one
@@ -64,6 +68,30 @@ void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+}
+
+// A picture that is shrunk the first time it is drawn gets all its levels in one go: given its
+// first level alone, the renderer would make room for that, and again for all levels once the
+// others came, copying the first across.
+void Gpu::UploadWithMipmaps(const Texture& texture) {
+    const auto levels = static_cast<GLsizei>(texture.mipmaps_.size() + 1);
+    texture.object_ = GpuObject(GpuObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, texture.object_.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width_, texture.height_);
+    const auto upload = [](GLint level, const Bitmap& bitmap) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.Pixels().data());
+    };
+    upload(0, texture.fixed_);
+    for (std::size_t i = 0; i < texture.mipmaps_.size(); ++i) {
+        upload(static_cast<GLint>(i + 1), texture.mipmaps_[i]);
+    }
+    texture.fixed_ = {};
+    texture.mipmaps_ = {};
+    texture.hasMipmaps_ = true;
+    texture.changedBegin_ = texture.changedEnd_ = 0;
 }
 
 void Gpu::UploadTexels(const Texture& texture) {
