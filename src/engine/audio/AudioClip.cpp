@@ -122,7 +122,9 @@ ClipReader::~ClipReader() = default;
 std::span<const std::int16_t> ClipReader::Ahead() {
     if (ahead_.empty() && stream_ && frame_ < clip_.frames_) {
         try {
-            ahead_ = std::span(block_).first(stream_->Read(block_));
+            // The length measured holds, should the decoder find more.
+            const std::size_t rest = (clip_.frames_ - frame_) * AudioClip::Channels;
+            ahead_ = std::span(block_).first(std::min(stream_->Read(block_), rest));
         } catch (const std::exception&) {
             ahead_ = {};
         }
