@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 #include "engine/host/Screen.h"
@@ -7,15 +9,38 @@
 namespace velmoria {
 namespace {
 
-GpuObject MakeTexture(int width, int height, TextureFormat format, const void* texels) {
+// Bound, and ending at its edges.
+GpuObject NewTexture() {
     GpuObject texture(GpuObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, texture.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+GpuObject MakeTexture(int width, int height, TextureFormat format, const void* texels) {
+    GpuObject texture = NewTexture();
     const bool rgba = format == TextureFormat::Rgba;
     glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, width, height, 0,
                  rgba ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, texels);
     return texture;
+}
+
+// A level of the bound texture from a fixed picture: into storage made for all levels at once,
+// or into storage of its own.
+void UploadLevel(GLint level, const Bitmap& bitmap, bool intoStorage) {
+    const void* texels = bitmap.Pixels().data();
+    if (intoStorage) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, texels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texels);
+    }
+}
+
+void UploadMipmaps(const std::vector<Bitmap>& mipmaps, bool intoStorage) {
+    for (GLint level = 1; const Bitmap& mipmap : mipmaps) UploadLevel(level++, mipmap, intoStorage);
 }
 
 }  // namespace
@@ -53,11 +78,7 @@ void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
         // They are handed over only now: a texture with mipmaps is drawn by other code than one
         // without, which the renderer would compile, in that frame, for pictures never shrunk.
         if (texture.IsFixed()) {
-            GLint level = 0;
-            for (const Bitmap& mipmap : texture.mipmaps_) {
-                glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, mipmap.Width(), mipmap.Height(), 0,
-                             GL_RGBA, GL_UNSIGNED_BYTE, mipmap.Pixels().data());
-            }
+            UploadMipmaps(texture.mipmaps_, false);
             texture.mipmaps_ = {};
         } else {
             glGenerateMipmap(GL_TEXTURE_2D);
@@ -75,19 +96,10 @@ void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
 // others came, copying the first across.
 void Gpu::UploadWithMipmaps(const Texture& texture) {
     const auto levels = static_cast<GLsizei>(texture.mipmaps_.size() + 1);
-    texture.object_ = GpuObject(GpuObject::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture.object_.Name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    texture.object_ = NewTexture();
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.width_, texture.height_);
-    const auto upload = [](GLint level, const Bitmap& bitmap) {
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, bitmap.Width(), bitmap.Height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, bitmap.Pixels().data());
-    };
-    upload(0, texture.fixed_);
-    for (std::size_t i = 0; i < texture.mipmaps_.size(); ++i) {
-        upload(static_cast<GLint>(i + 1), texture.mipmaps_[i]);
-    }
+    UploadLevel(0, texture.fixed_, true);
+    UploadMipmaps(texture.mipmaps_, true);
     texture.fixed_ = {};
     texture.mipmaps_ = {};
     texture.hasMipmaps_ = true;
