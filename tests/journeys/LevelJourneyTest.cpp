@@ -1,6 +1,8 @@
 // What a new player meets in the first levels: lessons, props, a stuck belt, an empty heart.
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+#include "framework/audio/AudioMgr.h"
 #include "journeys/Journey.h"
 #include "screens/level/LevelProp.h"
 #include "screens/popups/AdPlacement.h"
@@ -45,6 +47,17 @@ protected:
         WaitUntil("the target to fill", [&] { return (*target)->IsRemoved; }, 30);
         EXPECT_FALSE(IsAiming());
         EXPECT_GT(Session().Progress(), progress);
+    }
+
+    /// The clips that the sound manager plays on, once they have had a moment to load: the music,
+    /// as no effect of a level loops.
+    std::vector<std::string> MusicPlaying() {
+        StepSeconds(0.5);
+        std::vector<std::string> names;
+        for (const auto* source : AudioMgr::Instance()->GetNode().GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->Clip()) names.push_back(source->Clip()->Name());
+        }
+        return names;
     }
 
     /// The front bucket whose colour lies highest above the belt.
@@ -210,7 +223,18 @@ TEST_P(LevelJourney, TheSettingsHoldTheLevelAndLeadOutOfItEvenInALesson) {
     EXPECT_FALSE(IsOpen(UIID::PanelGuide));
     EXPECT_EQ(TextOf("StaminaPill/Stamina"), "5") << "the lessons are free";
     EXPECT_FALSE(StoredSave()["music"].AsBool(true));
+
+    // Both screens asked for their music while it was off: switched on, it must be theirs.
+    TapNode("BeachSettingsButton");
+    TapNode("BeachSwitch_music");
+    EXPECT_THAT(MusicPlaying(), testing::ElementsAre("bgm2"));
+    TapNode("BeachSwitch_music");
+    Choose(UIID::PanelSettings, "返回沙滩");
     StartFromHome();
+    TapNode("BeachPauseButton");
+    TapNode("BeachSwitch_music");
+    EXPECT_THAT(MusicPlaying(), testing::ElementsAre("bgm1"));
+    Choose(UIID::PanelSettings, "继续游戏");
     Win();
 }
 

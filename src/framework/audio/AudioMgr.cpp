@@ -31,23 +31,28 @@ void AudioMgr::Awake() {
 }
 
 void AudioMgr::PlayAddress(const std::string& address, bool music, bool loop) {
-    if (!(music ? User().GetMusic() : User().GetSfx())) return;
-    if (music) return PlayMusicAddress(address);
+    if (music) {
+        // Kept while music is off too, so that switching it on plays what the screen asked for.
+        wantedMusic_ = address;
+        if (User().GetMusic()) PlayWantedMusic();
+        return;
+    }
+    if (!User().GetSfx()) return;
     WithClip(address, [source = Ref(FindFreeAudioSource(false)), loop](const AudioClip& clip) {
         if (source) PlayEffectOn(*source, clip, loop);
     });
 }
 
-void AudioMgr::PlayMusicAddress(const std::string& address) {
+void AudioMgr::PlayWantedMusic() {
     if (!addressableMusic) addressableMusic = playLocation->Add<AudioSource>();
-    wantedMusic_ = address;
-    WithClip(address, [this, address](const AudioClip& clip) {
+    WithClip(wantedMusic_, [this, address = wantedMusic_](const AudioClip& clip) {
         // A track that was slow to load must not replace one that was asked for after it.
         if (!addressableMusic || address != wantedMusic_) return;
         addressableMusic->Stop();
         addressableMusic->SetClip(clip);
         addressableMusic->SetLoop(true);
         addressableMusic->Play();
+        heldMusic_ = address;
     });
 }
 
@@ -74,7 +79,14 @@ void AudioMgr::ButtonClickEffect() {
 }
 
 void AudioMgr::RefreshAudioSettings() {
-    if (addressableMusic) addressableMusic->SetMuted(!User().GetMusic());
+    const bool music = User().GetMusic();
+    if (music && wantedMusic_ != heldMusic_) {
+        // The track the source holds was left behind by a screen that asked for another while
+        // music was off: it must not be heard, not even until the new one has loaded.
+        if (addressableMusic) addressableMusic->Stop();
+        if (!wantedMusic_.empty()) PlayWantedMusic();
+    }
+    if (addressableMusic) addressableMusic->SetMuted(!music);
     if (!User().GetSfx()) StopAllEffect();
 }
 

@@ -30,7 +30,8 @@ public:
     /// Loads the clip on first use and keeps it. Music always loops, and replaces other music.
     void PlayAddress(const std::string& address, bool music = false, bool loop = false);
     void ButtonClickEffect();
-    /// Applies the saved switches: music is muted, not stopped, so that it can come back.
+    /// Applies the saved switches: music is muted, not stopped, so that it can come back. Music
+    /// switched on plays the track that was asked for last, even while it was off.
     void RefreshAudioSettings();
     /// One-shot effects, which assign no clip to their source, play to their end.
     void StopAllEffect();
@@ -75,7 +76,7 @@ private:
     using Sources = std::vector<Ref<AudioSource>>;
 
     static void PlayEffectOn(AudioSource& source, const AudioClip& clip, bool loop);
-    void PlayMusicAddress(const std::string& address);
+    void PlayWantedMusic();
     void WithClip(const std::string& address, std::function<void(const AudioClip&)> play);
     void StopPooled(const std::function<bool(const AudioSource&)>& chosen);
     void ForEachDynamicSource(void (AudioSource::*operation)());
@@ -85,7 +86,9 @@ private:
     Ref<Node> playLocation;
     Ref<AudioSource> addressableMusic;
     std::map<std::string, AssetHandle<AudioClip>> addressableClips;
+    /// The track asked for last, and the one the music source holds.
     std::string wantedMusic_;
+    std::string heldMusic_;
 };
 
 }  // namespace velmoria

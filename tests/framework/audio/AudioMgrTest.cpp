@@ -10,8 +10,10 @@
 namespace velmoria {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 std::string Sound(const std::string& name) {
     return "Assets/Addressables/Pelora/Raw/audios/" + name + ".mp3";
@@ -60,7 +62,35 @@ TEST_F(AudioMgrTest, NothingIsLoadedWhileItsSwitchIsOff) {
 
     User().SetMusic(true);
     audio->RefreshAudioSettings();
-    EXPECT_FALSE(IsAudible());
+    Step();
+    EXPECT_THAT(Playing(), ElementsAre("bgm1")) << "the track asked for, not the pool's";
+}
+
+TEST_F(AudioMgrTest, MusicSwitchedOnPlaysTheTrackAskedForWhileItWasOff) {
+    audio->PlayAddress(Sound("bgm2"), true);
+    Step();
+    User().SetMusic(false);
+    audio->RefreshAudioSettings();
+    audio->PlayAddress(Sound("bgm1"), true);
+    Step();
+    EXPECT_THAT(Assets::Held(), Not(Contains(Sound("bgm1"))));
+
+    User().SetMusic(true);
+    audio->RefreshAudioSettings();
+    std::vector<float> heard(AudioClip::SampleRate / 10 * AudioClip::Channels);
+    PerRun<Mixer>().Render(heard);
+    EXPECT_EQ(heard.back(), 0) << "the old track, before the new one has loaded";
+    Step();
+    EXPECT_THAT(Playing(), ElementsAre("bgm1"));
+    EXPECT_TRUE(IsAudible());
+
+    // Back and forth without a new request, the track plays on from where it was.
+    User().SetMusic(false);
+    audio->RefreshAudioSettings();
+    User().SetMusic(true);
+    audio->RefreshAudioSettings();
+    EXPECT_THAT(Playing(), ElementsAre("bgm1"));
+    EXPECT_TRUE(IsAudible());
 }
 
 TEST_F(AudioMgrTest, MusicReplacesMusicAndIsMutedRatherThanStopped) {
