@@ -1,8 +1,14 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "base/Log.h"
 
@@ -81,6 +87,31 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
 bool MayExist(const fs::path& path) {
     std::error_code ignored;
     return fs::status(path, ignored).type() != fs::file_type::not_found;
+}
+
+// The files of a store, in the order they are set aside: the log goes first, since a database whose
+// log stayed behind would take it up again.
+constexpr std::array StoreParts{"-wal", "-shm", ""};
+
+// A kill between the moves of a set-aside leaves a number taken by only some of the parts.
+bool AnyPartMayExist(const fs::path& store) {
+    return std::ranges::any_of(
+        StoreParts, [&](const char* suffix) { return MayExist(WithSuffix(store, suffix)); });
+}
+
+// What was set aside may hold the only copy of a save, so not even a name that was taken after it
+// was found free may cost it. A file system that cannot be asked to refuse a rename over a file
+// still refuses a link under a name that exists.
+void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return;
+    if (errno == EINVAL || errno == ENOSYS) {
+        if (link(from.c_str(), to.c_str()) == 0) {
+            fs::remove(from);
+            return;
+        }
+    }
+    throw fs::filesystem_error("cannot set aside", from, to,
+                               std::error_code(errno, std::generic_category()));
 }
 
 std::string ImmutableUri(const fs::path& file) {
@@ -236,12 +267,12 @@ void KeyValueStore::SetAside() {
     LeaveLogOnClose(database_.get());
     database_.reset();
     fs::path kept;
-    for (int number = 1; kept.empty() || fs::exists(kept); ++number) {
+    for (int number = 1; kept.empty() || AnyPartMayExist(kept); ++number) {
         kept = WithSuffix(file_, ".damaged-" + std::to_string(number));
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : StoreParts) {
         const fs::path part = WithSuffix(file_, suffix);
-        if (fs::exists(part)) fs::rename(part, WithSuffix(kept, suffix));
+        if (fs::exists(part)) MoveWithoutReplacing(part, WithSuffix(kept, suffix));
     }
     Log::Error("The store {} is damaged and was set aside as {}", file_.string(), kept.string());
     // Rows read before the damage was met go into the new file.

@@ -109,12 +109,17 @@ TEST_F(KeyValueStoreTest, EveryFileThatIsNoDatabaseIsSetAside) {
     EXPECT_TRUE(log.TakeErrors("set aside"));
 }
 
+// The third page is the index of the keys, which reading all the rows never looks at: a reader
+// opens the file, makes its log, and only the next write meets the damage.
+void DamageTheIndex(const std::filesystem::path& file) {
+    constexpr std::size_t PageSize = 4096;
+    WriteFile(file, ReadFile(file).replace(2 * PageSize, PageSize, PageSize, 'x'));
+}
+
 TEST_F(KeyValueStoreTest, DamageThatOnlyAWriterMeetsMovesAllEntriesToANewFile) {
     Store("old");
     KeyValueStore(file).SetInt("untouched", 7);
-    // The third page is the index of the keys, which reading all the rows never looks at.
-    constexpr std::size_t PageSize = 4096;
-    WriteFile(file, ReadFile(file).replace(2 * PageSize, PageSize, PageSize, 'x'));
+    DamageTheIndex(file);
     ASSERT_EQ(Stored(), "old");
 
     Store("new");
@@ -122,6 +127,26 @@ TEST_F(KeyValueStoreTest, DamageThatOnlyAWriterMeetsMovesAllEntriesToANewFile) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
     EXPECT_EQ(Stored(), "new");
     EXPECT_EQ(KeyValueStore(file).Int("untouched"), 7);
+}
+
+TEST_F(KeyValueStoreTest, NothingThatWasSetAsideIsReplacedWhenAKillCutTheMovingShort) {
+    // A kill between the moves of an earlier set-aside left one of its files kept and the damaged
+    // database in its place.
+    for (const std::string kept : {"-wal", "-shm", ""}) {
+        SCOPED_TRACE("kept: damaged-1" + kept);
+        std::filesystem::remove_all(file.parent_path());
+        Store("old");
+        DamageTheIndex(file);
+        const std::string keptBefore = "the newest transactions";
+        WriteFile(file.string() + ".damaged-1" + kept, keptBefore);
+
+        Store("new");
+        EXPECT_EQ(log.TakeErrors("set aside"), 1);
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-1" + kept) == keptBefore) << "replaced";
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-2"));
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-3"));
+        EXPECT_EQ(Stored(), "new");
+    }
 }
 
 TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
