@@ -9,7 +9,24 @@ namespace {
 constexpr std::size_t Channels = AudioClip::Channels;
 constexpr float FullScale = 32768;
 constexpr float GlidePerFrame = 1 / (0.005f * AudioClip::SampleRate);
-constexpr float LimiterRecoveryPerFrame = 1 / (0.25f * AudioClip::SampleRate);
+// In each frame the limiter's cut moves by this part of the way to what the frame wants: it
+// deepens within about a millisecond and eases off over about a quarter of a second, so that a
+// loud moment is turned down as a whole instead of wave by wave.
+constexpr float LimiterAttack = 1 / (0.001f * AudioClip::SampleRate);
+constexpr float LimiterRelease = 1 / (0.08f * AudioClip::SampleRate);
+/// A smaller cut is none. The limiter follows its cut, not its gain: a gain that glides towards
+/// unity in ever smaller steps stops short of it once the steps round away.
+constexpr float LeastCut = 1e-7f;
+
+/// Identity up to the threshold, then a curve that leaves it at slope 1 and flattens towards the
+/// ceiling without reaching it. It flattens slowly enough that even a level many times too loud
+/// keeps its shape, where a steeper curve would round it to a flat top.
+float Bend(float level) {
+    if (level <= Mixer::Threshold) return level;
+    constexpr float Room = Mixer::Ceiling - Mixer::Threshold;
+    const float over = (level - Mixer::Threshold) / Room;
+    return Mixer::Threshold + Room * over / (1 + over);
+}
 
 }  // namespace
 
@@ -83,10 +100,20 @@ void Mixer::Add(Voice& voice, std::span<float> output) {
 
 void Mixer::Limit(std::span<float> output) {
     for (std::size_t at = 0; at + Channels <= output.size(); at += Channels) {
-        const float peak = std::max({std::abs(output[at]), std::abs(output[at + 1]), 1.0f});
-        limiterGain_ = std::min(limiterGain_ + LimiterRecoveryPerFrame, 1 / peak);
-        output[at] *= limiterGain_;
-        output[at + 1] *= limiterGain_;
+        std::span<float> frame = output.subspan(at, Channels);
+        float peak = 0;
+        for (float& sample : frame) {
+            sample *= Headroom;
+            peak = std::max(peak, std::abs(sample));
+        }
+        const float wanted = peak > Threshold ? 1 - Bend(peak) / peak : 0;
+        limiterCut_ +=
+            (wanted - limiterCut_) * (wanted > limiterCut_ ? LimiterAttack : LimiterRelease);
+        if (limiterCut_ < LeastCut) limiterCut_ = 0;
+        // What the cut has not caught yet in its attack is bent on its own.
+        for (float& sample : frame) {
+            sample = std::copysign(Bend(std::abs(sample * (1 - limiterCut_))), sample);
+        }
     }
 }
 

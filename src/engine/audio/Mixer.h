@@ -1,5 +1,6 @@
 // Sums the voices into one stereo stream. Changes of gain, pauses and stops glide for a few
-// milliseconds so that they never click, and a sum that would clip is turned down instead.
+// milliseconds so that they never click. The sum keeps some headroom, and a limiter turns down
+// the rare moments that would still come near full scale, which no sample ever reaches.
 #pragma once
 
 #include <atomic>
@@ -36,6 +37,14 @@ private:
 
 class Mixer {
 public:
+    /// The gain of the whole mix: the loudest track with the loudest effect at its worst moment
+    /// stays clear of the limiter.
+    static constexpr float Headroom = 0.9f;
+    /// From here up the limiter bends the sound down (-1 dBFS) ...
+    static constexpr float Threshold = 0.891f;
+    /// ... towards this level, which no sample reaches (-0.5 dBFS).
+    static constexpr float Ceiling = 0.944f;
+
     std::shared_ptr<Voice> Start(const AudioClip& clip, float gain, bool loop);
 
     /// Fills interleaved stereo frames with what sounds next. Safe on any thread.
@@ -49,7 +58,8 @@ private:
 
     std::mutex mutex_;
     std::vector<std::shared_ptr<Voice>> voices_;
-    float limiterGain_ = 1;
+    /// How much the limiter turns the mix down, from 0 to 1.
+    float limiterCut_ = 0;
 };
 
 }  // namespace velmoria

@@ -42,9 +42,9 @@ TEST_F(AudioTest, OneShotsOverlapTheClipAndFollowTheSourcesVolume) {
     source.Play();
     source.PlayOneShot(Level(0.125f));
     source.PlayOneShot(Level(0.125f), 0.5f);
-    EXPECT_FLOAT_EQ(Listen().back(), 0.4375f);
+    EXPECT_FLOAT_EQ(Listen().back(), 0.4375f * Mixer::Headroom);
     source.SetVolume(0.5f);
-    EXPECT_FLOAT_EQ(Listen().back(), 0.21875f);
+    EXPECT_FLOAT_EQ(Listen().back(), 0.21875f * Mixer::Headroom);
     source.SetMuted(true);
     EXPECT_EQ(Listen().back(), 0);
     EXPECT_TRUE(source.IsPlaying());
@@ -62,9 +62,10 @@ TEST_F(AudioTest, OnlyTheClipLoopsAndAPauseKeepsItsPlace) {
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(Listen(1).back(), 0);
     source.Resume();
-    EXPECT_EQ(Listen(0.08f).back(), 0.375f);
+    EXPECT_EQ(Listen(0.08f).back(), 0.375f * Mixer::Headroom);
     Listen(0.03f);
-    EXPECT_TRUE(std::ranges::all_of(Listen(1), [](float sample) { return sample == 0.25f; }));
+    EXPECT_TRUE(std::ranges::all_of(
+        Listen(1), [](float sample) { return sample == 0.25f * Mixer::Headroom; }));
     source.GetNode().Destroy();
     Step();
     EXPECT_EQ(Listen().back(), 0);
@@ -74,17 +75,106 @@ TEST_F(AudioTest, NothingClipsAndAStopDoesNotClick) {
     AudioSource& source = NewSource();
     for (int i = 0; i < 3; ++i) source.PlayOneShot(Level(0.75f));
     std::vector<float> heard = Listen();
-    EXPECT_NEAR(std::ranges::max(heard), 1, 1e-6);
+    EXPECT_GT(std::ranges::max(heard), Mixer::Threshold);
+    EXPECT_LT(std::ranges::max(heard), Mixer::Ceiling);
     source.Stop();
     heard = Listen();
-    EXPECT_GT(heard.front(), 0.9f);
+    EXPECT_GT(heard.front(), 0.8f);
     for (std::size_t i = 1; i < heard.size(); ++i) ASSERT_NEAR(heard[i], heard[i - 1], 0.02f);
     EXPECT_EQ(heard.back(), 0);
 }
 
+// The game's own sounds: music is what is decoded as it plays.
+struct ShippedSounds {
+    ShippedSounds() {
+        const std::filesystem::path root = Assets::PathOf("Assets").parent_path();
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / "Assets")) {
+            if (file.path().extension() != ".mp3") continue;
+            const AudioClip clip =
+                *Assets::LoadNow<AudioClip>(file.path().lexically_relative(root).generic_string());
+            (clip.IsStreamed() ? music : effects).push_back(clip);
+        }
+    }
+
+    std::vector<AudioClip> music;
+    std::vector<AudioClip> effects;
+};
+
+/// What the mixer makes, in the blocks a device asks for.
+std::vector<float> Mix(Mixer& mixer, float seconds) {
+    std::vector<float> heard(static_cast<std::size_t>(seconds * AudioClip::SampleRate) * 2);
+    for (std::size_t at = 0; at < heard.size(); at += 1024) {
+        mixer.Render(std::span(heard).subspan(at, std::min<std::size_t>(1024, heard.size() - at)));
+    }
+    return heard;
+}
+
+float Peak(std::span<const float> samples) {
+    return std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
+}
+
+// Every effect three times at once over each track, far more than the mix can carry: it stays
+// below the ceiling, and once it has passed the music is heard as if nothing had happened.
+TEST_F(AudioTest, TheLoudestMixStaysBelowFullScaleAndLeavesNoTrace) {
+    const ShippedSounds sounds;
+    ASSERT_GE(sounds.music.size(), 2u);
+    ASSERT_GE(sounds.effects.size(), 10u);
+    for (const AudioClip& music : sounds.music) {
+        Mixer loud;
+        Mixer plain;
+        loud.Start(music, 1, true);
+        plain.Start(music, 1, true);
+        for (int voice = 0; voice < 3; ++voice) {
+            for (const AudioClip& effect : sounds.effects) loud.Start(effect, 1, false);
+        }
+        const std::vector<float> heard = Mix(loud, 5);
+        EXPECT_LT(Peak(heard), Mixer::Ceiling) << music.Name();
+        EXPECT_GT(Peak(heard), Mixer::Threshold) << "the limiter had nothing to do";
+
+        const std::vector<float> expected = Mix(plain, 5);
+        const std::size_t lastHalfSecond = heard.size() - AudioClip::SampleRate;
+        for (std::size_t i = lastHalfSecond; i < heard.size(); ++i) {
+            ASSERT_NEAR(heard[i], expected[i], 1e-6f) << "sample " << i;
+        }
+    }
+}
+
+// The music with one effect after another, through each track. Each sample is the sum of what
+// the two make alone, so the limiter never takes a hand in ordinary play.
+TEST_F(AudioTest, OrdinaryPlayPassesTheLimiterUntouched) {
+    const ShippedSounds sounds;
+    for (const AudioClip& music : sounds.music) {
+        Mixer both;
+        Mixer musicAlone;
+        Mixer effectsAlone;
+        both.Start(music, 1, false);
+        musicAlone.Start(music, 1, false);
+        std::vector<float> heard;
+        std::vector<float> expected;
+        for (std::size_t next = 0;
+             heard.size() / 2 + AudioClip::SampleRate * 3 < music.FrameCount(); ++next) {
+            const AudioClip& effect = sounds.effects[next % sounds.effects.size()];
+            both.Start(effect, 1, false);
+            effectsAlone.Start(effect, 1, false);
+            const float seconds = effect.Length() + 0.1f;
+            std::ranges::copy(Mix(both, seconds), std::back_inserter(heard));
+            const std::vector<float> musicPart = Mix(musicAlone, seconds);
+            const std::vector<float> effectPart = Mix(effectsAlone, seconds);
+            for (std::size_t i = 0; i < musicPart.size(); ++i) {
+                expected.push_back(musicPart[i] + effectPart[i]);
+            }
+        }
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            ASSERT_NEAR(heard[i], expected[i], 1e-6f) << music.Name() << " sample " << i;
+        }
+        EXPECT_LT(Peak(heard), Mixer::Threshold);
+    }
+}
+
 // Half of full scale, 441 Hz: a period of 100 frames, at its top in frame 25 of each.
 float Tone(std::size_t frame) {
-    return 0.5f * std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(frame % 100) / 100);
+    return 0.5f * Mixer::Headroom *
+           std::sin(2 * std::numbers::pi_v<float> * static_cast<float>(frame % 100) / 100);
 }
 
 class Mp3Test : public AudioTest {
@@ -162,7 +252,7 @@ TEST_F(AudioTest, SoundReachesTheDevice) {
     const std::string bytes = ReadFile(file);
     std::vector<float> heard(bytes.size() / sizeof(float));
     std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(float));
-    EXPECT_EQ(std::ranges::count(heard, 0.5f), 2 * 4410);
+    EXPECT_EQ(std::ranges::count(heard, 0.5f * Mixer::Headroom), 2 * 4410);
 }
 
 TEST_F(AudioTest, WithoutADeviceSoundsStillEnd) {
