@@ -22,6 +22,15 @@ struct SandItemId {
     static constexpr int Magnet = 4003;
     static constexpr int Gold = 5001;
     static constexpr int DoubleGold = 6001;  ///< in seconds
+
+    /// Whether `UserData::AddSandItem` grants it: a table's row may name any id.
+    static constexpr bool IsKnown(int itemId) {
+        for (const int known :
+             {Stamina, UnlimitedStamina, Remove, Refresh, Magnet, Gold, DoubleGold}) {
+            if (itemId == known) return true;
+        }
+        return false;
+    }
 };
 
 extern template class BaseData<UserRunData>;

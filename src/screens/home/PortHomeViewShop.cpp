@@ -1,6 +1,7 @@
 // The daily shop: its offer, its tiles, the purchases and the clock to midnight.
 #include <fmt/core.h>
 
+#include "base/Log.h"
 #include "base/Math.h"
 #include "engine/host/Host.h"
 #include "engine/host/LocalDate.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
+#include "framework/data/UserData.h"
 #include "framework/ui/UIMgr.h"
 #include "screens/home/PortHomeView.h"
 #include "screens/popups/AdPlacement.h"
@@ -32,6 +34,9 @@ struct ShopRow {
           cost(PortConfig::Int(row, "costSum", 0)) {}
 
     bool ForVideos() const { return costType == 1; }
+    /// A row whose item the save cannot take is shown but never sold, so that nothing is paid
+    /// for nothing.
+    bool ForSale() const { return SandItemId::IsKnown(reward.itemId); }
     /// The purchases, or the videos watched, since the offer was rolled.
     int Bought() const { return User().Sand().shopBuyRecord.Get(key); }
     bool SoldOut() const { return Bought() >= (ForVideos() ? cost : 1); }
@@ -71,8 +76,9 @@ void ShowQuantity(Node& tile, const RewardEntry& reward) {
 }
 
 void ShowPrice(Node& tile, const ShopRow& offer) {
-    PortUIBinding::Active(tile, "buyBtn", !offer.SoldOut());
-    PortUIBinding::Active(tile, "priceLabel", !offer.SoldOut());
+    const bool buyable = offer.ForSale() && !offer.SoldOut();
+    PortUIBinding::Active(tile, "buyBtn", buyable);
+    PortUIBinding::Active(tile, "priceLabel", buyable);
     PortUIBinding::Text(tile, "priceLabel",
                         offer.ForVideos() ? fmt::format("{}/{}", offer.Bought(), offer.cost)
                                           : std::to_string(offer.cost));
@@ -144,6 +150,11 @@ Task<> PortHomeView::RenderShop() {
 
 void PortHomeView::BindShopItem(Node& tile, const Json& row) {
     const ShopRow offer(row);
+    if (!offer.ForSale()) {
+        Log::Warning(
+            "The shop row {} offers the item {}, which the game does not have: not for sale",
+            offer.key, offer.reward.itemId);
+    }
     PortUIBinding::Active(tile, "soldOutNode", offer.SoldOut(), {"soldOutNode", "soldOut"});
     PortUIBinding::Active(tile, "greatValueNode",
                           PortConfig::Int(row, "grade", 0) == GreatValueGrade,
@@ -157,6 +168,7 @@ void PortHomeView::BindShopItem(Node& tile, const Json& row) {
 
 void PortHomeView::Buy(const Ref<Node>& tile, const Json& row) {
     const ShopRow offer(row);
+    if (!offer.ForSale()) return;
     if (offer.ForVideos()) {
         RequestVideo(AdPlacement::ShopItem, [this, tile, &row] { Grant(tile, row); });
     } else if (User().Gold() < offer.cost) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/Text.h"
+#include "framework/ui/UIMgr.h"
 #include "screens/home/PortHomeView.h"
 #include "support/game/HomePlayer.h"
 
@@ -84,6 +85,31 @@ TEST_F(ShopTest, CoinsAreNotTakenForARowThatWasSoldOutBehindTheTilesBack) {
     Tap(Part("coins", "buyBtn"));
     EXPECT_EQ(User().Gold(), 200);
     EXPECT_EQ(User().GetProps("remove"), 1);
+}
+
+TEST_F(ShopTest, ARowOfAnItemNobodyKnowsCannotBeBought) {
+    OpenShop(200, R"({
+        "1": {"id": 1, "grade": 1, "name": "coins", "item": 4002, "count": 1, "costType": 2, "costSum": 50},
+        "2": {"id": 2, "grade": 2, "name": "unknown", "item": 4004, "count": 3, "costType": 2, "costSum": 90},
+        "3": {"id": 3, "grade": 2, "name": "free", "item": 7001, "count": 1, "costType": 2, "costSum": 0}
+    })");
+    const std::string before = StoredSave()["sand"].Dump();
+    for (const std::string_view tile : {"unknown", "free"}) {
+        SCOPED_TRACE(tile);
+        Tap(Part(tile, "buyBtn"));
+        Step(3);
+        EXPECT_FALSE(Part(tile, "buyBtn").ActiveSelf());
+        EXPECT_FALSE(Part(tile, "priceLabel").ActiveSelf());
+        EXPECT_FALSE(Part(tile, "soldOutNode").ActiveSelf());
+    }
+    EXPECT_EQ(StoredSave()["sand"].Dump(), before);
+    EXPECT_EQ(User().Gold(), 200);
+    EXPECT_FALSE(UIMgr::Instance()->GetViewById(UIID::PanelReward));
+    EXPECT_GE(log.Count("4004"), 1);
+
+    Tap(Part("coins", "buyBtn"));
+    EXPECT_EQ(User().Gold(), 150);
+    EXPECT_EQ(User().GetProps("refresh"), 2);
 }
 
 TEST_F(ShopTest, NoSaveHoldsThePriceWithoutTheItem) {
