@@ -78,9 +78,11 @@ int GameProcess::AwaitExit() {
 
 const std::string& GameProcess::Output() {
     std::array<char, 4096> buffer{};
-    for (ssize_t size = 0; (size = read(pipe_, buffer.data(), buffer.size())) > 0;) {
+    ssize_t size = 0;
+    while ((size = read(pipe_, buffer.data(), buffer.size())) > 0)
         output_.append(buffer.data(), size);
-    }
+    // Only the end of the process closes the other end of the pipe.
+    ended_ = size == 0;
     return output_;
 }
 

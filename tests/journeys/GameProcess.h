@@ -29,6 +29,8 @@ public:
     int AwaitExit();
     /// All it has logged so far.
     const std::string& Output();
+    /// Whether it has ended, by itself or killed, as far as the output read so far tells.
+    bool HasEnded() const { return ended_; }
 
 private:
     int End(int signal);
@@ -36,6 +38,7 @@ private:
     pid_t id_ = 0;
     int pipe_ = -1;
     std::string output_;
+    bool ended_ = false;
 };
 
 }  // namespace velmoria

@@ -1,9 +1,14 @@
 // The save in the hands of the real program. The player is at level 3, into which every start
 // goes straight for one point of stamina: so each start that finds the save also writes it.
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include "base/Random.h"
 #include "engine/io/KeyValueStore.h"
@@ -16,6 +21,39 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// A disk so small that it can be filled, mounted where only this process and its children see it,
+// so that it goes with them however they end.
+class SmallDisk {
+public:
+    explicit SmallDisk(std::size_t bytes) {
+        const std::string size = "size=" + std::to_string(bytes);
+        const bool mounted = unshare(CLONE_NEWNS) == 0 &&
+                             mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount("tmpfs", Path().c_str(), "tmpfs", 0, size.c_str()) == 0;
+        if (!mounted) refusal_ = std::strerror(errno);
+    }
+    ~SmallDisk() {
+        if (refusal_.empty()) umount2(Path().c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    /// Why no disk could be mounted; empty when it was.
+    const std::string& Refusal() const { return refusal_; }
+    const fs::path& Path() const { return folder_.Path(); }
+
+    void Fill() const {
+        std::ofstream filler(Path() / "filler", std::ios::binary);
+        const std::string block(4096, '\0');
+        while (filler.write(block.data(), block.size()) && filler.flush()) continue;
+    }
+    void Free() const { fs::remove(Path() / "filler"); }
+
+private:
+    TemporaryFolder folder_;
+    std::string refusal_;
+};
 
 class RealProgram : public testing::Test, public GameHarness {
 protected:
@@ -33,9 +71,10 @@ protected:
     }
 
     /// Reads a copy, since opening the store itself would tidy up after the program.
-    int StoredStamina() const {
+    int StoredStamina() const { return StoredStamina(dataHome.Path()); }
+    static int StoredStamina(const fs::path& home) {
         const TemporaryFolder copy;
-        fs::copy(dataHome.Path() / "velmoria", copy.Path());
+        fs::copy(home / "velmoria", copy.Path());
         const KeyValueStore store(copy.Path() / "store.db");
         const UserRunData save = UserRunData::FromJson(store.Text("UserData").value()).value();
         if (save.level != Level || save.sand.gold != Gold) Fail("Lost: {}", save.ToJson());
@@ -92,6 +131,26 @@ TEST_F(RealProgram, OnAFullDiskItFindsItsSaveWhetherItWasKilledOrClosed) {
     RunUntilPaidAndKill();
     RunOnAFullDisk();
     RunOnAFullDisk();
+}
+
+// The driver's cache of compiled shaders is kept beside the save here, and there is none yet. A
+// start pays for the level only after its first picture, for which the driver compiles shaders.
+TEST_F(RealProgram, OnADiskThatIsFullFromTheFirstStartItPlaysAndKeepsItsSave) {
+    const SmallDisk disk(400 * 1024);
+    if (!disk.Refusal().empty()) GTEST_SKIP() << "No small disk can be mounted: " << disk.Refusal();
+    RunUntilPaidAndKill();
+    fs::copy(dataHome.Path() / "velmoria", disk.Path() / "velmoria");
+    disk.Fill();
+
+    GameProcess game(disk.Path());
+    Await(game, [&] {
+        return game.HasEnded() || game.Output().find("not be written") != std::string::npos;
+    });
+    ASSERT_FALSE(game.HasEnded()) << "It ended with " << game.AwaitExit() << ":\n" << game.Output();
+    EXPECT_EQ(StoredStamina(disk.Path()), Stamina - 1);
+    disk.Free();
+    EXPECT_TRUE(game.Terminate()) << game.Output();
+    EXPECT_EQ(StoredStamina(disk.Path()), Stamina - 2) << game.Output();
 }
 
 TEST_F(RealProgram, WithoutADisplayItSaysSoAndFails) {

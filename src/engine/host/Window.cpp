@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "base/Log.h"
+#include "engine/host/DriverCache.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Bitmap.h"
 
@@ -49,6 +50,8 @@ public:
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         }
+        // The driver reads its settings once, when SDL first loads it.
+        DriverCache::KeepOffAFullDisk();
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
             Fail("No display was found: {}", SDL_GetError());
 

@@ -1,0 +1,15 @@
+// The graphics driver's cache of compiled shaders, which the driver keeps on the disk in a folder
+// that the player's environment chooses. Mesa maps a file of that cache into memory, and a page of
+// it that a full disk cannot hold kills the program on the spot.
+#pragma once
+
+namespace velmoria {
+
+class DriverCache {
+public:
+    /// Before the driver is loaded: when its cache folder has too little room, asks the driver to
+    /// keep no cache on the disk in this run, unless the player has said whether it should.
+    static void KeepOffAFullDisk();
+};
+
+}  // namespace velmoria
