@@ -4,6 +4,7 @@
 
 #include "base/PerRun.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
 #include "framework/assets/AddressableLoader.h"
 #include "framework/core/UEvent.h"
 #include "framework/data/UserCacheMgr.h"
@@ -75,6 +76,10 @@ void AudioMgr::WithClip(const std::string& address, std::function<void(const Aud
 }
 
 void AudioMgr::ButtonClickEffect() {
+    // A skinned button hands its tap on to the button it stands for, and both ask for the click:
+    // twice at once, it would sound twice as loud as any other.
+    if (Time::FrameCount() == clickFrame_) return;
+    clickFrame_ = Time::FrameCount();
     PlayAddress(ClickAddress);
 }
 

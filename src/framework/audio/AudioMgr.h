@@ -2,6 +2,7 @@
 // while the player's switch for it is off.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -29,6 +30,7 @@ public:
 
     /// Loads the clip on first use and keeps it. Music always loops, and replaces other music.
     void PlayAddress(const std::string& address, bool music = false, bool loop = false);
+    /// Once a frame at most: one tap is one click.
     void ButtonClickEffect();
     /// Applies the saved switches: music is muted, not stopped, so that it can come back. Music
     /// switched on plays the track that was asked for last, even while it was off.
@@ -89,6 +91,7 @@ private:
     /// The track asked for last, and the one the music source holds.
     std::string wantedMusic_;
     std::string heldMusic_;
+    std::int64_t clickFrame_ = -1;
 };
 
 }  // namespace velmoria

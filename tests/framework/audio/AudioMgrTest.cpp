@@ -131,6 +131,19 @@ TEST_F(AudioMgrTest, ThePoolGrowsWithTheEffectsAndShrinksOnRequest) {
     EXPECT_EQ(Sources().size(), 3u);
 }
 
+// A skinned button hands its tap on to the button it stands for, and both ask for the click.
+TEST_F(AudioMgrTest, OneFrameGivesOneClick) {
+    audio->ButtonClickEffect();
+    ASSERT_TRUE(StepUntil([this] { return !Playing().empty(); }));
+    ASSERT_TRUE(StepUntil([this] { return Playing().empty(); }));
+    audio->ButtonClickEffect();
+    audio->ButtonClickEffect();
+    EXPECT_EQ(Playing().size(), 1u);
+    Step();
+    audio->ButtonClickEffect();
+    EXPECT_EQ(Playing().size(), 2u) << "a tap in the next frame";
+}
+
 TEST_F(AudioMgrTest, SwitchingEffectsOffStopsLoopsAndRegisteredSourcesOnly) {
     audio->playMusic(AudioId::Bgm);
     audio->PlayAddress(Sound("xisha"), false, true);
