@@ -17,7 +17,7 @@
 #include "framework/platform/AdsMgr.h"
 #include "framework/text/LocalizationUtils.h"
 #include "framework/ui/UIMgr.h"
-#include "screens/social/RankReply.h"
+#include "screens/legacy/GiftReply.h"
 
 namespace velmoria::legacy {
 namespace {
@@ -40,17 +40,6 @@ constexpr GiftKind GiftKinds[] = {
     {"magic", "魔法棒", &UserData::AddMagic},
     {"light", "提示", &UserData::AddLight},
 };
-
-/// Empty unless the answer is an array of objects.
-std::vector<GiftItem> ReadGifts(const std::string& answer) {
-    const Json json = RankReply::Parse(answer);
-    std::vector<GiftItem> gifts;
-    for (const Json& item : json.Items()) {
-        if (!item.IsObject()) return {};
-        gifts.push_back({item["name"].AsString(), item["number"].AsInt()});
-    }
-    return gifts;
-}
 
 std::string VersionText() {
     constexpr std::string_view Groups = "abc";
@@ -167,13 +156,13 @@ void PanelSettings::Redeem() {
 
 void PanelSettings::OnRedeemed(const std::string& answer) {
     if (isClose) return;
-    const std::vector<GiftItem> gifts = ReadGifts(answer);
+    const std::vector<GiftItem> gifts = GiftReply::Read(answer);
     if (gifts.empty()) return Toast("兑换码不存在！");
 
     std::string message;
     for (const GiftItem& gift : gifts) {
         const auto* kind = std::ranges::find(GiftKinds, gift.name, &GiftKind::name);
-        if (kind == std::end(GiftKinds)) continue;
+        if (kind == std::end(GiftKinds) || gift.number <= 0) continue;
         (User().*kind->add)(gift.number);
         message += fmt::format("{}x{} ", kind->caption, gift.number);
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/Image.h"
@@ -45,6 +48,17 @@ protected:
     Node& RowOf(std::string_view name) const { return *Ref(FindLabel(name))->Parent(); }
     static int IconWidth(const Node& row) {
         return row.Find("icon")->Get<Image>()->GetSprite()->texture->Width();
+    }
+
+    /// The toasts that tell of gifts.
+    std::vector<std::string> GiftToasts() const {
+        std::vector<std::string> toasts = Labels();
+        std::erase_if(toasts, [](std::string_view text) {
+            return std::ranges::none_of(
+                std::array{"橡皮擦x", "魔法棒x", "提示x"},
+                [text](auto gift) { return text.find(gift) != std::string_view::npos; });
+        });
+        return toasts;
     }
 
     Ref<Node> view;
@@ -118,6 +132,47 @@ TEST_F(OlderPanelsTest, OnlyAListOfGiftsRedeemsACode) {
     WaitForClose(UIID::PanelSettings);
     AdHandler::Instance()->OnExchange(host.bridge.exchangeReply);
     EXPECT_EQ(User().GetEraser(), erasers + 2);
+}
+
+TEST_F(OlderPanelsTest, AGiftCountsOnlyForAWholePositiveNumber) {
+    struct Case {
+        const char* reply;
+        std::array<int, 3> added;  // erasers, magic wands, hints
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"name":"eraser","number":-3}])", {}, ""},
+        {R"([{"name":"magic","number":0}])", {}, ""},
+        {R"([{"name":"light","number":1.5}])", {}, ""},
+        {R"([{"name":"eraser","number":2147483648}])", {}, ""},
+        {R"([{"name":"magic","number":-1e300}])", {}, ""},
+        {R"([{"name":"light","number":"4"}])", {}, ""},
+        {R"([{"name":"eraser","number":true}, {"name":"magic"}])", {}, ""},
+        {R"([{"name":"eraser","number":-2}, {"name":"magic","number":3},
+             {"name":"light","number":0.5}, {"name":"light","number":2.0}])",
+         {0, 3, 2},
+         "魔法棒x3 提示x2 "},
+        {R"([{"name":"eraser","number":2147483647}])", {2147483647, 0, 0}, "橡皮擦x2147483647 "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reply);
+        const std::array before{User().GetEraser(), User().GetMagic(), User().GetLight()};
+        Open(UIID::PanelSettings, UIID::PanelHome);
+        Type("codeField", "GIFT");
+        host.bridge.exchangeReply = test.reply;
+        TapNode("btnExchange");
+        WaitForClose(UIID::PanelSettings);
+        const std::array after{User().GetEraser(), User().GetMagic(), User().GetLight()};
+        for (std::size_t kind = 0; kind < after.size(); ++kind) {
+            EXPECT_EQ(after[kind] - before[kind], test.added[kind]) << kind;
+        }
+        if (*test.message) {
+            EXPECT_THAT(GiftToasts(), ElementsAre(test.message));
+        } else {
+            EXPECT_THAT(GiftToasts(), ElementsAre());
+        }
+        WaitUntil("the toast's end", [this] { return GiftToasts().empty(); });
+    }
 }
 
 TEST_F(OlderPanelsTest, TheLevelSkipWantsAnIntegerAndAnUnknownLanguageIsEnglish) {
