@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "base/PerRun.h"
 #include "base/Text.h"
+#include "base/Utf8.h"
 #include "engine/io/Cipher.h"
 #include "framework/core/Constants.h"
 #include "framework/core/DataMgr.h"
@@ -114,7 +115,10 @@ std::string LocalizationUtils::DeriveKey(std::string_view password, std::string_
 }
 
 std::string LocalizationUtils::AnalyzeValue(std::string_view encryptedValue, std::string_view key) {
-    return Cipher::AesCbcDecrypt(Cipher::Base64Decode(encryptedValue), key, TextCipher::Iv);
+    // Deciphered bytes are read as UTF-8: a broken character becomes U+FFFD, not a text that every
+    // later reader has to mistrust.
+    return Utf8::Repaired(
+        Cipher::AesCbcDecrypt(Cipher::Base64Decode(encryptedValue), key, TextCipher::Iv));
 }
 
 }  // namespace velmoria

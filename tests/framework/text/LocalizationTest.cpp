@@ -76,6 +76,9 @@ TEST_F(LocalizationTest, OnlyWellFormedLinesCountAndADamagedFileEmptiesTheTable)
     EXPECT_EQ(LocalizationUtils::GetTranslation(12), "new");
     for (const int id : {0, 13, 14}) EXPECT_EQ(LocalizationUtils::GetTranslation(id), "");
 
+    parse("15=" + Encipher("cut \xe6\xb2"));
+    EXPECT_EQ(LocalizationUtils::GetTranslation(15), "cut \uFFFD");
+
     parse("12=AAAA");
     EXPECT_EQ(LocalizationUtils::GetTranslation(12), "");
     EXPECT_EQ(log.Count("cannot be deciphered"), 1);
