@@ -45,6 +45,10 @@ void PlayCloudSave(std::string_view text) {
     game.host.bridge.archives["player"] = text;
     game.Boot();
     LookAround(game);
+    PlayOn(game);
+}
+
+void PlayOn(GameHarness& game) {
     User().CompleteSandLevel(101, 1001, 10, true, 5);
     game.StepSeconds(4);
     ReadSave(game.host.bridge.archives["player"]);

@@ -5,6 +5,10 @@
 #include <functional>
 #include <string_view>
 
+namespace velmoria {
+class GameHarness;
+}
+
 namespace velmoria::fuzz {
 
 using Feed = std::function<void(std::string_view input)>;
@@ -17,6 +21,16 @@ void DecodePicture(std::string_view file);
 void PlayLevel(std::string_view text);
 /// Keeps one engine for all its texts, because loading the font takes far longer than any of them.
 Feed StartRichText();
+/// The language file as it came, then with each value enciphered as the game's own files are.
+Feed StartLanguage();
+/// The answer to a redeem code, to the older settings view of one game kept running.
+Feed StartRedeeming();
+/// The first line names the message, and the rest is its text. Each answers the request that the
+/// game makes for it, or none when it makes none.
+void AnswerNatively(std::string_view input);
+
+/// Wins a level, and checks that the save is whole, here and in the cloud, and the log clean.
+void PlayOn(GameHarness& game);
 
 template <auto Function>
 Feed Stateless() {
@@ -36,6 +50,9 @@ inline constexpr Target Targets[] = {
     {"picture", Stateless<DecodePicture>},
     {"level", Stateless<PlayLevel>},
     {"rich-text", StartRichText},
+    {"language", StartLanguage},
+    {"redeem", StartRedeeming},
+    {"native", Stateless<AnswerNatively>},
 };
 
 }  // namespace velmoria::fuzz
