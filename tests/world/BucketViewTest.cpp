@@ -9,6 +9,28 @@
 namespace velmoria {
 namespace {
 
+/// Notes how far an object stands from another in every frame, before it is drawn, for as long as
+/// both are there.
+class GapRecorder : public Component {
+public:
+    GapRecorder(Node& object, Node& other) : object_(object), other_(other) {}
+
+    /// How much of the first gap had closed in the last frame.
+    float LastClosed() const { return 1 - last_ / first_; }
+
+private:
+    void LateUpdate() override {
+        if (!object_ || !other_) return;
+        last_ = glm::distance(object_->transform.Position(), other_->transform.Position());
+        if (first_ < 0) first_ = last_;
+    }
+
+    Ref<Node> object_;
+    Ref<Node> other_;
+    float first_ = -1;
+    float last_ = 0;
+};
+
 class BucketObjects : public WorldRig {
 protected:
     std::string MaterialOf(const SandBucket& bucket) const {
@@ -143,6 +165,28 @@ TEST_F(BucketObjects, ThreeGatherInTheMiddleAndTheNewOneStaysOnItsTrack) {
     EXPECT_FALSE(source);
     EXPECT_TRUE(Effect());
     EXPECT_NEAR(Summit(merged, 0.5), SeatOf(merged).y, 0.001);
+}
+
+TEST_F(BucketObjects, TheOuterTwoAreLastDrawnOnTheMiddleOneAtAnyFrameRate) {
+    // A frame clock is never exact: a hair over or under decides on which frame the gather ends.
+    for (const double rate : {60.0, 59.9, 30.0, 29.9}) {
+        SCOPED_TRACE(rate);
+        BuildScreen(DesignSize);
+        frameSeconds = 1 / rate;
+        Play({{"8_10", "8_10", "8_10", "9_10"}});
+        for (int column = 0; column < 3; ++column) session->Select(&At(column));
+        ASSERT_TRUE(StepUntil([this] { return session->IsMerging(); }));
+        const std::span<SandBucket* const> three = session->MergingBuckets();
+        std::vector<const GapRecorder*> outer;
+        for (const SandBucket* bucket : {three.front(), three.back()}) {
+            outer.push_back(&screen->Add<GapRecorder>(ObjectOf(*bucket), ObjectOf(*three[1])));
+        }
+
+        ASSERT_TRUE(StepUntil([this] { return session->Selected.size() == 1; }));
+        for (const GapRecorder* gap : outer) {
+            EXPECT_NEAR(gap->LastClosed(), 1, 0.001);
+        }
+    }
 }
 
 TEST_F(BucketObjects, AFullBucketRisesShrinksAndLeavesConfetti) {

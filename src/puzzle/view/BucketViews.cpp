@@ -20,6 +20,7 @@ std::string_view RandomConfetti() {
 }  // namespace
 
 void BucketViews::Synchronize(std::span<SandBucket* const> live) {
+    CompleteGather();
     std::erase_if(buckets_, [live](const auto& entry) {
         return std::ranges::find(live, entry.first, &SandBucket::Id) == live.end();
     });
@@ -86,6 +87,17 @@ void BucketViews::OnRefreshStarted() {
 void BucketViews::Create(SandBucket& bucket) {
     Instance object = stage_.assets.Make(BucketView::PrefabName(bucket), *stage_.entityRoot);
     if (object) buckets_.try_emplace(bucket.Id, bucket, std::move(object), stage_, effects_);
+}
+
+void BucketViews::CompleteGather() {
+    // The rules drop the three on the tick that completes their gather, so no frame would show
+    // the outer two arriving. Their objects are destroyed only once this frame is drawn: it can.
+    const std::span<SandBucket* const> merging = stage_.session.MergingBuckets();
+    if (merging.empty() || stage_.session.MergeAnimationProgress() < 1) return;
+    const Vec3 middle = PositionOf(*merging[1]);
+    for (const SandBucket* outer : {merging.front(), merging.back()}) {
+        if (BucketView* view = Find(*outer)) view->GetObject().transform.SetPosition(middle);
+    }
 }
 
 std::optional<Vec3> BucketViews::MergePoint(const SandBucket& bucket) const {

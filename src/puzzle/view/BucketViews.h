@@ -39,6 +39,8 @@ private:
     };
 
     void Create(SandBucket& bucket);
+    /// Puts the outer two of a merge that has just joined onto the middle one.
+    void CompleteGather();
     std::optional<Vec3> MergePoint(const SandBucket& bucket) const;
 
     const WorldStage& stage_;
