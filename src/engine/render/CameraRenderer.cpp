@@ -127,6 +127,9 @@ void CameraRenderer::KeepDamaged(const Damage& damage) {
     keep(opaque_, std::less());
     keep(transparent_, std::greater());
     keep(flat_, std::greater());
+    for (auto* queue : {&opaque_, &transparent_}) {
+        for (VisibleMesh& mesh : *queue) mesh.KeepTo(damage, view_);
+    }
 }
 
 void CameraRenderer::DrawAddedPasses(RenderPass::Moment moment) {

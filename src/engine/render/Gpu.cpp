@@ -171,12 +171,13 @@ void Gpu::Draw(const GpuGeometry& geometry, std::size_t firstIndex, std::size_t 
     ++drawCalls_;
 }
 
-void Gpu::DrawInstances(const GpuGeometry& geometry, std::size_t indexCount,
+void Gpu::DrawInstances(const GpuGeometry& geometry, std::size_t firstIndex, std::size_t indexCount,
                         std::span<const std::byte> instances, std::size_t instanceCount) {
     glBindVertexArray(geometry.vertexArray.Name());
     Fill(GL_ARRAY_BUFFER, geometry.instances, instances, GL_STREAM_DRAW);
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                            nullptr, static_cast<GLsizei>(instanceCount));
+                            BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            static_cast<GLsizei>(instanceCount));
     ++drawCalls_;
 }
 

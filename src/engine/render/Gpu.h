@@ -66,7 +66,7 @@ public:
     void Upload(GpuGeometry& geometry, VertexLayout layout, std::span<const std::byte> vertices,
                 std::span<const std::uint32_t> indices, VertexLayout instanceLayout = {});
     void Draw(const GpuGeometry& geometry, std::size_t firstIndex, std::size_t indexCount);
-    void DrawInstances(const GpuGeometry& geometry, std::size_t indexCount,
+    void DrawInstances(const GpuGeometry& geometry, std::size_t firstIndex, std::size_t indexCount,
                        std::span<const std::byte> instances, std::size_t instanceCount);
 
     /// Waits until all that was asked for has been drawn.

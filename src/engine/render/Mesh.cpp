@@ -1,10 +1,17 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Newcomers.h"
 
 namespace velmoria {
+namespace {
+
+// Fewer would cost more calls than the triangles they leave out.
+constexpr std::size_t PartTriangles = 64;
+
+}  // namespace
 
 Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<MeshQuad> quads, std::size_t inkedQuads)
     : vertices_(std::move(vertices)), quads_(std::move(quads)), inkedQuads_(inkedQuads) {
@@ -25,6 +32,16 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<MeshQuad> quads, std::s
     for (const auto& [a, b, c, d] : quads_) {
         addTriangle(a, b, c);
         addTriangle(a, c, d);
+    }
+    for (std::size_t first = 0; first < indices_.size(); first += 3 * PartTriangles) {
+        const std::size_t count = std::min(3 * PartTriangles, indices_.size() - first);
+        Vec3 low = vertices_[indices_[first]].position;
+        Vec3 high = low;
+        for (std::size_t i = first; i < first + count; ++i) {
+            low = glm::min(low, vertices_[indices_[i]].position);
+            high = glm::max(high, vertices_[indices_[i]].position);
+        }
+        parts_.push_back({first, count, (low + high) * 0.5f, (high - low) * 0.5f});
     }
 }
 

@@ -25,6 +25,14 @@ struct MeshVertex {
 /// Corners run clockwise seen from outside. A triangle repeats its last corner.
 using MeshQuad = std::array<std::uint32_t, 4>;
 
+/// A run of a mesh's triangle indices, and the box around their corners.
+struct MeshPart {
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    Vec3 center{};
+    Vec3 extents{};
+};
+
 class Mesh : public Object {
 public:
     /// The first `inkedQuads` of the quads get an outline, where a material asks for one.
@@ -33,6 +41,9 @@ public:
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
     std::span<const MeshQuad> InkedQuads() const { return {quads_.data(), inkedQuads_}; }
     const std::vector<std::uint32_t>& TriangleIndices() const { return indices_; }
+    /// The triangles in the order of their indices, a few dozen to a part, so that a large mesh
+    /// of which little has to be drawn again can be drawn in part.
+    const std::vector<MeshPart>& Parts() const { return parts_; }
 
     /// Whether any part takes its colour from the material's texture.
     bool UsesTexture() const { return usesTexture_; }
@@ -47,6 +58,7 @@ private:
     std::vector<MeshQuad> quads_;
     std::size_t inkedQuads_;
     std::vector<std::uint32_t> indices_;
+    std::vector<MeshPart> parts_;
     bool usesTexture_ = false;
     Vec3 min_{};
     Vec3 max_{};

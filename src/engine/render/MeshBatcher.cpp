@@ -22,11 +22,16 @@ void MeshBatcher::Upload(Gpu& gpu, const Mesh& mesh) {
 void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
                        RenderQueue queue, std::string_view tag) {
     count_ = 0;
+    // The triangles that a mesh leaves out lie where only its own pass is sure to draw nothing.
+    const bool ownPass = tag == Shader::ForwardTag;
     for (const VisibleMesh& mesh : meshes) {
         const Shader::Pass* pass = mesh.renderer->material->shader->FindPass(tag);
-        if (!pass) continue;
+        const Mesh& shape = *mesh.renderer->mesh;
+        const std::size_t first = ownPass ? mesh.firstIndex : 0;
+        const std::size_t count = ownPass ? mesh.indexCount : shape.TriangleIndices().size();
+        if (!pass || count == 0) continue;
         const Mat4 rows = glm::transpose(*mesh.toWorld);
-        BatchFor({mesh.renderer->mesh.get(), pass, mesh.texture}, queue)
+        BatchFor({&shape, pass, mesh.texture, first, count}, queue)
             .instances.push_back({{rows[0], rows[1], rows[2]}, mesh.values});
     }
 
@@ -37,7 +42,7 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
         if (!gpu.SetProgram(kind.pass->program, values)) continue;
         gpu.SetState(kind.pass->state);
         gpu.SetTexture(*kind.texture, Sampling::Linear);
-        gpu.DrawInstances(kind.mesh->geometry_, kind.mesh->TriangleIndices().size(),
+        gpu.DrawInstances(kind.mesh->geometry_, kind.firstIndex, kind.indexCount,
                           std::as_bytes(std::span(instances)), instances.size());
     }
 }

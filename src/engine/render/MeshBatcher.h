@@ -31,6 +31,8 @@ private:
         const Mesh* mesh = nullptr;
         const Shader::Pass* pass = nullptr;
         const Texture* texture = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
 
         bool operator==(const Kind&) const = default;
     };

@@ -1,5 +1,8 @@
 #include "engine/render/VisibleMesh.h"
 
+#include <algorithm>
+
+#include "engine/render/Damage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -19,13 +22,17 @@ Mat4 FlattenAlong(Vec3 toLight, float ground) {
     return flatten;
 }
 
-PixelBounds BoundsOf(const Mesh& mesh, const Mat4& toClip, Vec2 pixels, float margin) {
-    const Vec2 center = (Vec2(toClip * Vec4(mesh.Center(), 1)) + 1.0f) * pixels / 2.0f;
+PixelBounds BoundsOf(Vec3 middle, Vec3 extents, const Mat4& toClip, Vec2 pixels, float margin) {
+    const Vec2 center = (Vec2(toClip * Vec4(middle, 1)) + 1.0f) * pixels / 2.0f;
     Vec2 reach(margin);
     for (int axis = 0; axis < 3; ++axis) {
-        reach += glm::abs(Vec2(toClip[axis])) * mesh.Extents()[axis] * pixels / 2.0f;
+        reach += glm::abs(Vec2(toClip[axis])) * extents[axis] * pixels / 2.0f;
     }
     return {center - reach, center + reach};
+}
+
+PixelBounds BoundsOf(const Mesh& mesh, const Mat4& toClip, Vec2 pixels, float margin) {
+    return BoundsOf(mesh.Center(), mesh.Extents(), toClip, pixels, margin);
 }
 
 }  // namespace
@@ -42,7 +49,8 @@ VisibleMesh::VisibleMesh(const MeshRenderer& shown, const CameraView& view, cons
 
     const float lineWidth =
         std::max(material.ink.value_or(Ink{}).width, material.halo.value_or(Ink{}).width);
-    const float margin = lineWidth * view.pixelsPerUnit + MarginPixels;
+    margin = lineWidth * view.pixelsPerUnit + MarginPixels;
+    indexCount = mesh.TriangleIndices().size();
     if (material.shader->FindPass(Shader::ForwardTag)) {
         footprint.bounds = BoundsOf(mesh, toClip, view.pixels, margin);
     }
@@ -53,6 +61,23 @@ VisibleMesh::VisibleMesh(const MeshRenderer& shown, const CameraView& view, cons
         footprint.bounds.Include(BoundsOf(mesh, shadowToClip, view.pixels, margin));
     }
     footprint.Mix(&mesh, &material, texture->Id(), texture->Revision(), *toWorld, values);
+}
+
+void VisibleMesh::KeepTo(const Damage& damage, const CameraView& view) {
+    const std::vector<MeshPart>& parts = renderer->mesh->Parts();
+    if (parts.size() < 2) return;
+    const Mat4 toClip = view.worldToClip * *toWorld;
+    const auto touches = [&](const MeshPart& part) {
+        return damage.Touches(BoundsOf(part.center, part.extents, toClip, view.pixels, margin));
+    };
+    const auto first = std::ranges::find_if(parts, touches);
+    if (first == parts.end()) {
+        indexCount = 0;
+        return;
+    }
+    const auto last = std::ranges::find_if(parts.rbegin(), parts.rend(), touches);
+    firstIndex = first->firstIndex;
+    indexCount = last->firstIndex + last->indexCount - firstIndex;
 }
 
 }  // namespace velmoria

@@ -9,12 +9,17 @@
 
 namespace velmoria {
 
+class Damage;
 class MeshRenderer;
 class Texture;
 
 struct VisibleMesh {
     /// `shown` has a mesh and a material. `plain` stands in when it has no texture.
     VisibleMesh(const MeshRenderer& shown, const CameraView& view, const Texture& plain);
+
+    /// Narrows the triangles that its own pass draws to the run of its mesh's parts that touch
+    /// `damage`: elsewhere, nothing can be drawn.
+    void KeepTo(const Damage& damage, const CameraView& view);
 
     const MeshRenderer* renderer;
     const Mat4* toWorld;
@@ -23,6 +28,11 @@ struct VisibleMesh {
     std::array<Vec4, Shader::MaxValues> values{};
     float depth = 0;
     Footprint footprint;
+    /// Of the mesh's triangle indices, those that its own pass draws.
+    std::size_t firstIndex = 0;
+    std::size_t indexCount = 0;
+    /// Pixels by which its lines and their rounding reach beyond the mesh.
+    float margin = 0;
 };
 
 }  // namespace velmoria

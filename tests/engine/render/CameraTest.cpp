@@ -155,6 +155,21 @@ TEST_F(Cameras, InkLinesFadeAtTheirBorderAndLeaveNoGap) {
     EXPECT_GT(blended, 45);
 }
 
+TEST_F(Cameras, WhatADrawingInPartLeavesIsWhatAWholeDrawingShows) {
+    Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(4);
+    Ball({-4, 4, 0}, "inked").GetNode().transform.SetLocalScale(2);
+    Transform& moving = Ball({-4, 0, -3}, "inked").GetNode().transform;
+    moving.SetLocalScale(0.5f);
+    for (const float x : {-4.0f, -2.5f, -1.0f, 0.5f, 2.0f, 3.5f}) {
+        moving.SetPosition({x, x / 2, -3});
+        const Bitmap inPart = Screenshot();
+        camera->targetTexture->Resize(99, 100);
+        Draw();
+        camera->targetTexture->Resize(100, 100);
+        EXPECT_TRUE(std::ranges::equal(Screenshot().Pixels(), inPart.Pixels())) << x;
+    }
+}
+
 TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
     Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(3);
     const Bitmap first = Screenshot();
