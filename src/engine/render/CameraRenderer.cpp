@@ -75,9 +75,9 @@ void CameraRenderer::Draw(const Camera& camera) {
     DrawAddedPasses(RenderPass::Moment::AfterOpaque);
     DrawAddedPasses(RenderPass::Moment::BeforeTransparent);
     // Ink leaves no depth, so an added pass would paint over it even from behind.
-    DrawInk(RenderQueue::Opaque);
+    DrawInk(damage, RenderQueue::Opaque);
     batcher_.Draw(gpu_, view_, transparent_, RenderQueue::Transparent, Shader::ForwardTag);
-    DrawInk(RenderQueue::Transparent);
+    DrawInk(damage, RenderQueue::Transparent);
     ListFlat();
     flatList_.Draw(gpu_);
 }
@@ -139,9 +139,9 @@ void CameraRenderer::DrawAddedPasses(RenderPass::Moment moment) {
     }
 }
 
-void CameraRenderer::DrawInk(RenderQueue queue) {
-    ink_.Draw(gpu_, view_, Queue(queue), &Material::halo);
-    ink_.Draw(gpu_, view_, Queue(queue), &Material::ink);
+void CameraRenderer::DrawInk(const Damage& damage, RenderQueue queue) {
+    ink_.Draw(gpu_, view_, damage, Queue(queue), &Material::halo);
+    ink_.Draw(gpu_, view_, damage, Queue(queue), &Material::ink);
 }
 
 void CameraRenderer::ListFlat() {

@@ -37,7 +37,7 @@ private:
     void Collect(const Camera& camera, Damage& damage);
     void KeepDamaged(const Damage& damage);
     void DrawAddedPasses(RenderPass::Moment moment);
-    void DrawInk(RenderQueue queue);
+    void DrawInk(const Damage& damage, RenderQueue queue);
     void ListFlat();
     std::vector<VisibleMesh>& Queue(RenderQueue queue) {
         return queue == RenderQueue::Opaque ? opaque_ : transparent_;

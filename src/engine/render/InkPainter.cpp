@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include <glm/ext/matrix_float3x3.hpp>
 
+#include "engine/render/Damage.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace velmoria {
@@ -15,6 +17,9 @@ constexpr std::array Attributes = {3, 2, VertexLayout::FourBytes, VertexLayout::
 constexpr float InnerPixels = 1;
 // The lines of a mesh that shrinks below this scale grow thin with it.
 constexpr float FullWidthScale = 0.4f;
+// Around a ribbon's corners, for the rounding of its edges to pixels.
+constexpr float MarginPixels = 1;
+constexpr std::uint32_t None = std::numeric_limits<std::uint32_t>::max();
 
 constexpr const char* VertexSource = R"(
 uniform sampler2D picture;
@@ -42,8 +47,8 @@ void main() { result = color * clamp(min(cover.x, cover.y), 0.0, 1.0); })";
 
 InkPainter::InkPainter() : program_{"ink", VertexSource, FragmentSource} {}
 
-void InkPainter::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
-                      std::optional<Ink> Material::* line) {
+void InkPainter::Draw(Gpu& gpu, const CameraView& view, const Damage& damage,
+                      std::span<const VisibleMesh> meshes, std::optional<Ink> Material::* line) {
     const Texture* texture = nullptr;
     for (auto mesh = meshes.rbegin(); mesh != meshes.rend(); ++mesh) {
         const std::optional<Ink>& ink = *mesh->renderer->material.*line;
@@ -52,12 +57,13 @@ void InkPainter::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleM
             Flush(gpu, texture);
             texture = mesh->texture;
         }
-        AddRibbons(view, *mesh, *ink);
+        AddRibbons(view, damage, *mesh, *ink);
     }
     Flush(gpu, texture);
 }
 
-void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink) {
+void InkPainter::AddRibbons(const CameraView& view, const Damage& damage, const VisibleMesh& mesh,
+                            const Ink& ink) {
     // These cofactors carry normals into the world even when a scale is 0.
     const glm::mat3 axes(*mesh.toWorld);
     const glm::mat3 normalToWorld(glm::cross(axes[1], axes[2]), glm::cross(axes[2], axes[0]),
@@ -78,22 +84,38 @@ void InkPainter::AddRibbons(const CameraView& view, const VisibleMesh& mesh, con
     const float across = InnerPixels + outerPixels;
     const Color32 color = ink.color.WithAlpha(ink.tint).ToBytes();
 
-    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    ribbon_.clear();
     for (const MeshVertex& point : contour.Points()) {
         const Vec3 center = Vec3(toClip * Vec4(point.position, 1)) + lift;
         const Vec2 outward = Vec2(normalToClip * point.normal) * view.pixels;
         const Vec3 pixel(outward / std::max(glm::length(outward), 1e-9f) * 2.0f / view.pixels, 0);
         const Vec2 uv = point.uv * Vec2(st.x, st.y) + Vec2(st.z, st.w);
-        vertices_.push_back(
+        ribbon_.push_back(
             {center - pixel * InnerPixels, uv, point.color, color, {0, across, ink.color.a}});
-        vertices_.push_back(
+        ribbon_.push_back(
             {center + pixel * outerPixels, uv, point.color, color, {across, 0, ink.color.a}});
     }
+    // Elsewhere the target is locked, and the renderer would set up each triangle for nothing.
+    kept_.assign(contour.Points().size(), None);
     for (const auto& [from, to] : contour.Lines()) {
-        const std::uint32_t a = first + 2 * from;
-        const std::uint32_t b = first + 2 * to;
+        PixelBounds bounds;
+        for (const std::uint32_t corner : {2 * from, 2 * from + 1, 2 * to, 2 * to + 1}) {
+            const Vec2 at = (Vec2(ribbon_[corner].position) + 1.0f) * view.pixels / 2.0f;
+            bounds.Include({at - MarginPixels, at + MarginPixels});
+        }
+        if (!damage.Touches(bounds)) continue;
+        const std::uint32_t a = Keep(from);
+        const std::uint32_t b = Keep(to);
         indices_.insert(indices_.end(), {a, a + 1, b, b, a + 1, b + 1});
     }
+}
+
+std::uint32_t InkPainter::Keep(std::uint32_t point) {
+    if (kept_[point] == None) {
+        kept_[point] = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), {ribbon_[2 * point], ribbon_[2 * point + 1]});
+    }
+    return kept_[point];
 }
 
 void InkPainter::WarmUp(Gpu& gpu, const Texture& texture) {

@@ -13,14 +13,16 @@
 
 namespace velmoria {
 
+class Damage;
+
 class InkPainter {
 public:
     InkPainter();
 
     /// Draws one kind of line, `&Material::halo` or `&Material::ink`, around drawn meshes,
-    /// from the last of them to the first.
-    void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
-              std::optional<Ink> Material::* line);
+    /// from the last of them to the first, where it touches `damage`.
+    void Draw(Gpu& gpu, const CameraView& view, const Damage& damage,
+              std::span<const VisibleMesh> meshes, std::optional<Ink> Material::* line);
     /// Draws one ribbon across a pixel of the current target, for the renderer to compile the code
     /// that ink needs.
     void WarmUp(Gpu& gpu, const Texture& texture);
@@ -36,7 +38,9 @@ private:
         Vec3 cover;   ///< Pixels from the inner border, from the outer one, and the opacity.
     };
 
-    void AddRibbons(const CameraView& view, const VisibleMesh& mesh, const Ink& ink);
+    void AddRibbons(const CameraView& view, const Damage& damage, const VisibleMesh& mesh,
+                    const Ink& ink);
+    std::uint32_t Keep(std::uint32_t point);
     void Flush(Gpu& gpu, const Texture* texture);
 
     GpuProgram program_;
@@ -44,6 +48,10 @@ private:
     std::unordered_map<const Mesh*, Contour> contours_;
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    /// Of the mesh at hand: two for each point of its contour, and where those went in
+    /// `vertices_`, once a line that touches the damage needs them.
+    std::vector<Vertex> ribbon_;
+    std::vector<std::uint32_t> kept_;
 };
 
 }  // namespace velmoria
