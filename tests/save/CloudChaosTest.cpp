@@ -27,10 +27,14 @@ protected:
         bridge.onCall = [this](const ScriptedBridge::Call& call) {
             EXPECT_TRUE(!IsUpload(call) || downloaded.contains(call.account))
                 << "uploaded before this run was sent the archive";
+            if (call.method == "loadFromCloud" && std::exchange(loseADownload, false)) {
+                restoreDownloads = true;
+            }
         };
     }
 
     void PlayOneStep() {
+        if (std::exchange(restoreDownloads, false)) bridge.Script("loadFromCloud", Reply::Succeed);
         const int roll = random.Next(100);
         if (roll < 20) return User().CompleteSandLevel(101, 0, 10, false, 5);
         if (roll < 35) return Ads().CheckLogin(Once<FlagCallback>());
@@ -39,7 +43,8 @@ protected:
         if (roll < 52) return bridge.SignOut();
         if (roll < 64) return ScriptARequest();
         if (roll < 74) return ReleaseALateAnswer();
-        if (roll < 88) return Settle();
+        if (roll < 85) return Settle();
+        if (roll < 88) return LoseTheNextDownload();
         if (roll < 94) return StepSeconds(roll < 91 ? 4 : 26);
         if (roll < 97) return User().ClearAllData(Once<FlagCallback>(), random.Next(2) == 0);
         Restart();  // which lets the run before it flush its pending upload
@@ -80,6 +85,13 @@ private:
         };
     }
 
+    // Loses the answer of one download, not the whole service, so that the accounts after it
+    // sync again.
+    void LoseTheNextDownload() {
+        loseADownload = true;
+        bridge.Script("loadFromCloud", Reply::Never);
+    }
+
     void SwitchAccount() { bridge.account = bridge.accountAtLogin = Accounts[random.Next(2)]; }
 
     void ScriptARequest() {
@@ -97,6 +109,8 @@ private:
 
     /// The accounts whose archive this run was sent.
     std::set<std::string> downloaded;
+    bool loseADownload = false;
+    bool restoreDownloads = false;  ///< after the lost one
     std::map<std::string, int> levelBefore;
 };
 

@@ -134,10 +134,30 @@ TEST_F(CloudSyncTest, ALateDownloadIsNeverTakenForTheNextAccounts) {
     bridge.Release();
     Settle();
     EXPECT_EQ(User().GetLevel(), 1);
+    EXPECT_TRUE(log.Count("[CloudSave] Dropped a download answer"));
 
+    bridge.Release();
+    Settle();
+    EXPECT_EQ(User().GetLevel(), 20);
+    EXPECT_EQ(Stored().sandCloudAccountId, "bob");
+}
+
+TEST_F(CloudSyncTest, ADownloadThatIsNeverAnsweredHoldsBackNoOtherAccount) {
+    bridge.archives = {{"ann", Save(50, 1, 1)}, {"bob", Save(20, 1, 2)}};
+    bridge.Script("loadFromCloud", Reply::Never);
+    EXPECT_EQ(LogIn("ann"), std::nullopt);
+    StepSeconds(26);
     bridge.Script("loadFromCloud", Reply::Succeed);
     EXPECT_EQ(LogIn("bob"), true);
     EXPECT_EQ(User().GetLevel(), 20);
+
+    User().SetGold(7);
+    StepSeconds(4);
+    EXPECT_EQ(Archive("bob").sand.gold, 7) << "automatic uploads are back";
+    Ads().UploadCloudSave(Record());
+    Settle();
+    EXPECT_THAT(TakeAnswers(), ElementsAre("ok saved"));
+    EXPECT_EQ(Archive("ann").level, 50);
 }
 
 TEST_F(CloudSyncTest, AClearIsFinalForTheRun) {

@@ -50,6 +50,8 @@ public:
 
     void Script(const std::string& method, Reply reply) { script_[method] = reply; }
     /// Sends the late answer that has waited longest, or the one `index` places behind it.
+    /// Downloads are answered in the order they were asked, as a host must answer them: one asked
+    /// after a late one waits behind it, and releasing it releases the earliest instead.
     void Release(std::size_t index = 0);
     std::size_t LateAnswers() const { return late_.size(); }
     /// Ends the session from the native side, and tells the game.
@@ -63,6 +65,8 @@ private:
     class Class;
 
     Reply ReplyTo(const std::string& method) const;
+    /// The size of late_ when no download's answer is waiting.
+    std::size_t FirstLateDownload() const;
     void Receive(const Call& call);
     void Answer(const Call& call, const NativeMessage& answer);
     std::optional<NativeMessage> ServeGame(const Call& call, bool succeed);

@@ -1,5 +1,7 @@
 #include "framework/data/CloudSaveManager.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "base/PerRun.h"
 #include "base/Utf8.h"
@@ -67,17 +69,19 @@ void CloudSaveManager::RegisterCallback() {
 }
 
 void CloudSaveManager::LoadFromCloud(const std::string& archiveName, ResultCallback callback) {
-    const std::string account = CurrentAccount();
-    const bool owedToAnother = owedLoads_ > 0 && owedLoadsAccountId_ != account;
-    if (delete_ || IsBusy() || _pendingSave || owedToAnother) {
+    if (delete_ || IsBusy() || _pendingSave) {
         Log::Warning("[CloudSave] A cloud download is already running.");
         return Answer(callback, false, "");
     }
-    load_ = {account, std::move(callback), Time::Real() + LoadTimeoutSeconds};
+    load_ = {archiveName, CurrentAccount(), std::move(callback), Time::Real() + LoadTimeoutSeconds};
     RegisterCallback();
-    if (!CallNative(JavaBridge, "loadFromCloud", {archiveName})) return CompleteLoad(false, "");
-    ++owedLoads_;
-    owedLoadsAccountId_ = account;
+    if (!AskForLoad()) CompleteLoad(false, "");
+}
+
+bool CloudSaveManager::AskForLoad() {
+    if (!CallNative(JavaBridge, "loadFromCloud", {load_->archiveName})) return false;
+    unansweredLoads_.push_back(load_->accountId);
+    return true;
 }
 
 void CloudSaveManager::LoadFromCloud(const std::string& archiveName, TextCallback callback) {
@@ -100,9 +104,21 @@ void CloudSaveManager::OnCloudLoadError(const std::string& errorInfo) {
     OnLoadAnswered(false, "");
 }
 
+// An answer says neither which download it belongs to nor whose archive it carries. Answers come
+// in the order the downloads were asked, so it belongs to the oldest download still waiting, or to
+// a later one when the answers before it were lost. It is therefore taken only when every
+// download still waiting was made for the running one's account. Otherwise it may be another
+// player's: it is dropped, the oldest waiting download counts as answered, and the running one
+// asks again, so that once the other accounts' downloads are used up an answer is sure to come.
 void CloudSaveManager::OnLoadAnswered(bool success, const std::string& text) {
-    if (owedLoads_ > 0) --owedLoads_;
-    CompleteLoad(success, text);
+    const auto running = [this](const std::string& account) { return account == load_->accountId; };
+    const bool own =
+        load_ && !unansweredLoads_.empty() && std::ranges::all_of(unansweredLoads_, running);
+    if (!unansweredLoads_.empty()) unansweredLoads_.pop_front();
+    if (own) return CompleteLoad(success, text);
+
+    Log::Warning("[CloudSave] Dropped a download answer that may belong to an earlier request.");
+    if (!load_ || !AskForLoad()) CompleteLoad(false, "");
 }
 
 void CloudSaveManager::CompleteLoad(bool success, const std::string& text) {

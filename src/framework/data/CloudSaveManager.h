@@ -3,6 +3,7 @@
 // belongs to another account than the one now signed in. Its waits run on real time.
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,7 @@ private:
         std::vector<ResultCallback> Callbacks;
     };
     struct LoadRequest {
+        std::string archiveName;
         std::string accountId;
         ResultCallback callback;
         double deadline = 0;
@@ -88,6 +90,7 @@ private:
     void StartPendingSave();
     void CompleteSave(bool success, const std::string& message);
 
+    bool AskForLoad();
     void OnLoadAnswered(bool success, const std::string& text);
     void CompleteLoad(bool success, const std::string& text);
     void TryDelete();
@@ -100,10 +103,9 @@ private:
     std::optional<LoadRequest> load_;
     std::optional<DeleteRequest> delete_;
     bool _callbackRegistered = false;
-    /// Answers do not say whose archive they carry. While the native side still owes some to one
-    /// account, a download for another could be handed the wrong player's save.
-    int owedLoads_ = 0;
-    std::string owedLoadsAccountId_;
+    /// The account of each download the native side still owes an answer, oldest first. A download
+    /// that timed out stays here, because its answer may still come.
+    std::deque<std::string> unansweredLoads_;
 };
 
 }  // namespace velmoria
