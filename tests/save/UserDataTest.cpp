@@ -54,6 +54,13 @@ TEST(UserRunData, MissingKeysKeepTheirDefaultsAndNullsAreEmpty) {
     EXPECT_EQ(UserRunData::FromJson(data->ToJson()), data) << "the free props must not come back";
 }
 
+TEST(UserRunData, CountsAreReadNoLowerThanTheirSettersAllow) {
+    const auto data = UserRunData::FromJson(
+        R"({"sand":{"gold":-1,"star":-2,"stamina":-3,"props":{"magnet":-4,"remove":2}}})");
+    const UserRunData floors{.sand = {.stamina = 0, .props = {{"magnet", 0}, {"remove", 2}}}};
+    EXPECT_EQ(data->ToJson(), floors.ToJson());
+}
+
 TEST_F(UserDataTest, AFreshInstallIsStoredAtOnceWithoutACloudStamp) {
     const UserRunData stored = Stored();
     EXPECT_EQ(stored.heartNum, 3);
@@ -82,9 +89,9 @@ TEST_F(UserDataTest, TheDailyStampResetsTheChallengesOnAnotherDay) {
     }
 }
 
-TEST_F(UserDataTest, EveryUnreadableSaveIsKeptAndTheCloudCopyWins) {
+TEST_F(UserDataTest, ATextThatHoldsNoSaveIsKeptAndTheCloudCopyWins) {
     int number = 0;
-    for (const char* damaged : {R"({"level":31,"sa)", R"({"level":"many"})", "null"}) {
+    for (const char* damaged : {R"({"level":31,"sa)", "[1]", "null"}) {
         RestartWith(damaged);
         EXPECT_EQ(User().GetLevel(), 1);
         EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), damaged);
@@ -92,7 +99,84 @@ TEST_F(UserDataTest, EveryUnreadableSaveIsKeptAndTheCloudCopyWins) {
     bridge.archives["ann"] = UserRunData{.sand = {.gold = 5}}.ToJson();
     LogIn("ann");
     EXPECT_EQ(User().Gold(), 5);
-    EXPECT_TRUE(log.TakeErrors("cannot be read"));
+    EXPECT_EQ(log.TakeErrors("cannot be read"), 3);
+}
+
+// A save with its fields away from their defaults, so that a field that is lost shows.
+UserRunData Played() {
+    return {.sand = {.curLevelId = 130,
+                     .gold = 40,
+                     .star = 2,
+                     .stamina = 2,
+                     .props = {{"remove", 2}, {"magnet", 3}},
+                     .ownCollects = {1001, 1002},
+                     .shopIds = {7, 8}},
+            .sandSavedAtUnixMilliseconds = 99,
+            .level = 30,
+            .slide = 0.25f,
+            .last_date = Today,
+            .passRecord = {{"5", 1}}};
+}
+
+TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
+    struct Case {
+        const char* key;  // in the sand record when it begins with "sand."
+        const char* value;
+        const char* unread;
+        std::function<void(UserRunData&)> expect;
+    };
+    const Case cases[] = {
+        {"sand.gold", "2147483648", "sand.gold", [](auto& d) { d.sand.gold = 0; }},
+        {"slide", "1e39", "slide", [](auto& d) { d.slide = 0.5f; }},
+        {"level", R"("many")", "level", [](auto& d) { d.level = 1; }},
+        {"sandSavedAtUnixMilliseconds", "1e30", "sandSavedAtUnixMilliseconds",
+         [](auto& d) { d.sandSavedAtUnixMilliseconds = 0; }},
+        {"sand", "7", "sand", [](auto& d) { d.sand = {}; }},
+        {"sand.props", R"({"remove":2,"magnet":"many"})", "sand.props.magnet",
+         [](auto& d) { d.sand.props = {{"remove", 2}}; }},
+        {"sand.ownCollects", "[1001,true,1002]", "sand.ownCollects[1]", [](auto&) {}},
+        {"sand.shopIds", R"({"7":8})", "sand.shopIds", [](auto& d) { d.sand.shopIds = {}; }},
+        {"passRecord", R"({"5":1.5})", "passRecord.5", [](auto& d) { d.passRecord = {}; }},
+        {"sand.gold", "-40", "sand.gold", [](auto& d) { d.sand.gold = 0; }},
+        {"sand.stamina", "-2", "sand.stamina", [](auto& d) { d.sand.stamina = 0; }},
+        {"sand.props", R"({"remove":2,"magnet":-3})", "sand.props.magnet",
+         [](auto& d) { d.sand.props = {{"remove", 2}, {"magnet", 0}}; }},
+    };
+    int number = 0;
+    for (const auto& [key, value, unread, expect] : cases) {
+        SCOPED_TRACE(key);
+        Json json = Json::Parse(Played().ToJson());
+        const bool inSand = std::string_view(key).starts_with("sand.");
+        (inSand ? *json.Find("sand") : json).Set(inSand ? key + 5 : key, Json::Parse(value));
+        RestartWith(json.Dump());
+
+        UserRunData expected = Played();
+        expect(expected);
+        EXPECT_EQ(User().GetRawData().ToJson(), expected.ToJson());
+        EXPECT_EQ(Stored().ToJson(), expected.ToJson()) << "stored mended";
+        EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), json.Dump());
+        EXPECT_EQ(log.TakeErrors(fmt::format("take their defaults or floors: {}", unread)), 1);
+        EXPECT_FALSE(Constants::Current().isNewuser);
+        Restart();
+        EXPECT_FALSE(Store().Has("UserData.unreadable." + std::to_string(number + 1)));
+    }
+}
+
+TEST_F(UserDataTest, AMendedSaveIsWeighedAtLoginAsAnyOther) {
+    bridge.archives = {{"ann", UserRunData{.level = 20}.ToJson()},
+                       {"bob", UserRunData{.level = 20}.ToJson()}};
+    Json json = Json::Parse(Played().ToJson());
+    json.Find("sand")->Set("gold", "many");
+    RestartWith(json.Dump());
+    LogIn("ann");
+    EXPECT_EQ(User().GetLevel(), 30);
+    EXPECT_EQ(Archive("ann").level, 30);
+
+    json.Set("level", "many");
+    RestartWith(json.Dump());
+    LogIn("bob");
+    EXPECT_EQ(User().GetLevel(), 20) << "the archive's level is higher than the default";
+    EXPECT_EQ(log.TakeErrors("take their defaults"), 2);
 }
 
 TEST_F(UserDataTest, StaminaRegeneratesByWholeIntervals) {
@@ -161,12 +245,12 @@ TEST_F(UserDataTest, TheFirstWriteOfAWinHoldsAllOfIt) {
 
 TEST_F(UserDataTest, SumsSaturate) {
     const UserRunData rich{.sand = {.gold = INT_MAX,
-                                    .stamina = INT_MIN,
                                     .staminaRecoverStartTime = INT64_MIN,
                                     .unlimitedStaminaEndTime = INT64_MAX,
                                     .props = {{"magnet", INT_MAX}}},
                            .level = INT_MAX};
     RestartWith(rich.ToJson());
+    User().Sand().stamina = INT_MIN;
     User().RefreshStamina(5, 900);
     User().CompleteSandLevel(102, 0, 20, false, 5);
     for (const int id : {3001, 4003, 5001}) User().AddSandItem(id, INT_MAX, 5);

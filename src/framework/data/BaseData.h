@@ -2,8 +2,9 @@
 // mirrored to a cloud archive of the same name. Nothing is uploaded by itself until a sync has
 // settled which copy wins, so an archive is never overwritten unseen.
 //
-// T provides `ToJson()` and a static `FromJson(text)`. A derived record's source file includes
-// BaseDataImpl.h and instantiates the template.
+// T provides `ToJson()`, a static `FromJson(text)` that reads a text whole or throws, and a
+// static `Salvage(text, unread)` that reads what it can and names the rest. A derived record's
+// source file includes BaseDataImpl.h and instantiates the template.
 #pragma once
 
 #include <optional>
@@ -21,8 +22,9 @@ public:
     virtual void SetZSaveKey(const std::string& key) = 0;
     std::string ArchiveName() const;
 
-    /// Loads or creates the record on first use. A stored text that cannot be read is kept under
-    /// the key "<save key>.unreadable.<n>", and the store then counts as empty.
+    /// Loads or creates the record on first use. A stored text that cannot be read whole is kept
+    /// under the key "<save key>.unreadable.<n>". Of a record with fields that cannot be read,
+    /// the rest is kept and stored again; a text that holds no record counts as an empty store.
     T& GetData();
     void SaveData(bool syncToCloud);
 

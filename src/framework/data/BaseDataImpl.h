@@ -1,6 +1,10 @@
 // The definitions of BaseData, apart so that those who only use a record need not compile them.
 #pragma once
 
+#include <vector>
+
+#include <fmt/ranges.h>
+
 #include "base/Log.h"
 #include "base/Text.h"
 #include "engine/io/Store.h"
@@ -31,19 +35,32 @@ template <class T>
 std::optional<T> BaseData<T>::ReadStored() const {
     const std::string text = ICacheUtils::GetData(ZSaveKey()).value_or("");
     if (text.empty()) return std::nullopt;
+    std::vector<std::string> unread;
+    std::optional<T> record;
     std::string reason = "it holds no record";
     try {
-        if (std::optional<T> record = T::FromJson(text)) return record;
+        record = T::Salvage(text, unread);
     } catch (const std::exception& error) {
         reason = error.what();
     }
+    if (record && unread.empty()) return record;
+
     std::string key;
     for (int number = 1; key.empty() || Store().Has(key); ++number) {
         key = fmt::format("{}.unreadable.{}", ZSaveKey(), number);
     }
     ICacheUtils::SetData(key, text);
-    Log::Error("[BaseData] The save cannot be read and is kept as {}: {}", key, reason);
-    return std::nullopt;
+    if (!record) {
+        Log::Error("[BaseData] The save cannot be read and is kept as {}: {}", key, reason);
+        return std::nullopt;
+    }
+    Log::Error(
+        "[BaseData] The save is kept as {}, and these of its fields could not be read as "
+        "they were and take their defaults or floors: {}",
+        key, fmt::join(unread, ", "));
+    // Stored mended, so that the next start does not keep the same text aside again.
+    ICacheUtils::SetData(ZSaveKey(), record->ToJson());
+    return record;
 }
 
 template <class T>

@@ -1,5 +1,6 @@
 #include "framework/data/UserRunData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -101,54 +102,115 @@ Json Write(const T& record) {
     return members;
 }
 
-void Require(bool fits, std::string_view key, const char* type) {
-    if (!fits) throw JsonError(fmt::format("{} is not {}", key, type));
+// Where a value is read from: the key path that names it, and the list that notes a value that
+// does not fit. Without a list such a value throws, because the whole text must be read.
+struct Place {
+    std::string path;
+    std::vector<std::string>* unread = nullptr;
+
+    Place Into(std::string_view name) const {
+        return {path.empty() ? std::string(name) : fmt::format("{}.{}", path, name), unread};
+    }
+    Place At(std::size_t index) const { return {fmt::format("{}[{}]", path, index), unread}; }
+};
+
+void Require(bool fits, const Place& place, const char* type) {
+    if (!fits) throw JsonError(fmt::format("{} is not {}", place.path, type));
 }
 
-void Read(const Json& json, std::string_view key, bool& value) {
-    Require(json.IsBool(), key, "a boolean");
+void Read(const Json& json, const Place& place, bool& value) {
+    Require(json.IsBool(), place, "a boolean");
     value = json.AsBool();
 }
 
 template <std::signed_integral T>
-void Read(const Json& json, std::string_view key, T& value) {
-    Require(json.IsInteger() && std::in_range<T>(json.AsInt64()), key, "an integer in range");
+void Read(const Json& json, const Place& place, T& value) {
+    Require(json.IsInteger() && std::in_range<T>(json.AsInt64()), place, "an integer in range");
     value = static_cast<T>(json.AsInt64());
 }
 
-void Read(const Json& json, std::string_view key, float& value) {
-    Require(json.IsNumber() && std::abs(json.AsDouble()) <= std::numeric_limits<float>::max(), key,
-            "a number in range");
+void Read(const Json& json, const Place& place, float& value) {
+    Require(json.IsNumber() && std::abs(json.AsDouble()) <= std::numeric_limits<float>::max(),
+            place, "a number in range");
     value = json.AsFloat();
 }
 
-void Read(const Json& json, std::string_view key, std::string& value) {
-    Require(json.IsString() || json.IsNull(), key, "a text");
+void Read(const Json& json, const Place& place, std::string& value) {
+    Require(json.IsString() || json.IsNull(), place, "a text");
     value = json.AsString();
 }
 
-void Read(const Json& json, std::string_view key, std::vector<int>& list) {
-    Require(json.IsArray() || json.IsNull(), key, "a list");
-    list.clear();
-    for (const Json& item : json.Items()) Read(item, key, list.emplace_back());
+// A value that does not fit leaves the field as it was, which is its default, so that one
+// damaged field costs nothing else.
+template <class T>
+bool ReadPart(const Json& json, const Place& place, T& value) {
+    if (!place.unread) {
+        Read(json, place, value);
+        return true;
+    }
+    try {
+        Read(json, place, value);
+        return true;
+    } catch (const JsonError&) {
+        place.unread->push_back(place.path);
+        return false;
+    }
 }
 
-void Read(const Json& json, std::string_view key, CountMap& map) {
-    Require(json.IsObject() || json.IsNull(), key, "an object");
+void Read(const Json& json, const Place& place, std::vector<int>& list) {
+    Require(json.IsArray() || json.IsNull(), place, "a list");
+    list.clear();
+    for (std::size_t index = 0; index < json.Items().size(); ++index) {
+        if (int item = 0; ReadPart(json.Items()[index], place.At(index), item)) {
+            list.push_back(item);
+        }
+    }
+}
+
+void Read(const Json& json, const Place& place, CountMap& map) {
+    Require(json.IsObject() || json.IsNull(), place, "an object");
     map.Clear();
     for (const Json::Member& member : json.Members()) {
-        int count = 0;
-        Read(member.value, member.key, count);
-        map.Set(member.key, count);
+        if (int count = 0; ReadPart(member.value, place.Into(member.key), count)) {
+            map.Set(member.key, count);
+        }
     }
 }
 
 template <Record T>
-void Read(const Json& json, std::string_view key, T& record) {
-    Require(json.IsObject() || json.IsNull(), key, "an object");
+void Read(const Json& json, const Place& place, T& record) {
+    Require(json.IsObject() || json.IsNull(), place.path.empty() ? Place{"the save"} : place,
+            "an object");
     ForEachField(record, [&](const char* name, auto& value) {
-        if (const Json* stored = json.Find(name)) Read(*stored, name, value);
+        if (const Json* stored = json.Find(name)) ReadPart(*stored, place.Into(name), value);
     });
+}
+
+// The floors of UserData's setters hold for counts that were read, too. A count below its floor
+// is noted as a value that did not fit.
+void HoldToFloors(SandUserRunData& sand, const Place& place) {
+    const auto hold = [](int& count, const Place& at) {
+        if (count >= 0) return;
+        count = 0;
+        if (at.unread) at.unread->push_back(at.path);
+    };
+    hold(sand.gold, place.Into("gold"));
+    hold(sand.star, place.Into("star"));
+    hold(sand.stamina, place.Into("stamina"));
+    for (auto [type, count] : CountMap(sand.props)) {
+        hold(count, place.Into("props").Into(type));
+        sand.props.Set(type, count);
+    }
+}
+
+std::optional<UserRunData> ReadSave(std::string_view text, std::vector<std::string>* unread) {
+    if (Trim(text).empty()) return std::nullopt;
+    const Json json = Json::Parse(text);
+    if (json.IsNull()) return std::nullopt;
+    UserRunData data;
+    Read(json, Place{"", unread}, data);
+    HoldToFloors(data.sand, Place{"sand", unread});
+    return data;
 }
 
 }  // namespace
@@ -158,12 +220,12 @@ std::string UserRunData::ToJson() const {
 }
 
 std::optional<UserRunData> UserRunData::FromJson(std::string_view text) {
-    if (Trim(text).empty()) return std::nullopt;
-    const Json json = Json::Parse(text);
-    if (json.IsNull()) return std::nullopt;
-    UserRunData data;
-    Read(json, "the save", data);
-    return data;
+    return ReadSave(text, nullptr);
+}
+
+std::optional<UserRunData> UserRunData::Salvage(std::string_view text,
+                                                std::vector<std::string>& unread) {
+    return ReadSave(text, &unread);
 }
 
 }  // namespace velmoria

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/data/CountMap.h"
 #include "framework/data/SandUserRunData.h"
@@ -41,10 +42,16 @@ struct UserRunData {
 
     /// One compact object with the keys in the order above.
     std::string ToJson() const;
-    /// A missing key keeps its default, an unknown one is ignored, and a null text, list or map is
-    /// empty. Blank text and "null" hold no record; broken JSON or a value of the wrong type
-    /// throws.
+    /// A missing key keeps its default, an unknown one is ignored, a null text, list or map is
+    /// empty, and a count below the floor of its setter is raised to it. Blank text and "null"
+    /// hold no record; broken JSON, or a value of the wrong type or out of range, throws.
     static std::optional<UserRunData> FromJson(std::string_view text);
+    /// The same, but a field, list item or map entry that does not fit keeps its default, and
+    /// its key path ("sand.props.magnet", "sand.ownCollects[2]") is added to `unread`, as is that
+    /// of a count that was raised to its floor. Only broken JSON and a text that holds no object
+    /// throw.
+    static std::optional<UserRunData> Salvage(std::string_view text,
+                                              std::vector<std::string>& unread);
 
     bool operator==(const UserRunData&) const = default;
 };
