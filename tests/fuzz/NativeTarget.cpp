@@ -14,7 +14,7 @@ class Answering {
 public:
     Answering(std::string method, std::string text)
         : method_(std::move(method)), text_(std::move(text)) {
-        // Starting the game is slow; a quarter-second frame keeps the time-outs within reach.
+        // Starting the game is slow; quarter-second frames keep the rest of each input quick.
         game_.frameSeconds = 0.25;
         game_.host.isAndroid = true;
         game_.host.bridge.account = "player";
