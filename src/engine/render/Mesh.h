@@ -41,8 +41,8 @@ public:
     const std::vector<MeshVertex>& Vertices() const { return vertices_; }
     std::span<const MeshQuad> InkedQuads() const { return {quads_.data(), inkedQuads_}; }
     const std::vector<std::uint32_t>& TriangleIndices() const { return indices_; }
-    /// The triangles in the order of their indices, a few dozen to a part, so that a large mesh
-    /// of which little has to be drawn again can be drawn in part.
+    /// Its triangles, a few dozen to a part and at most 64 parts, so that a mesh of which little
+    /// has to be drawn again can be drawn in part. A large mesh has them sorted by place.
     const std::vector<MeshPart>& Parts() const { return parts_; }
 
     /// Whether any part takes its colour from the material's texture.

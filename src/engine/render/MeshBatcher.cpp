@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::array VertexAttributes = {3, 3, VertexLayout::FourBytes, 2, 1};
 constexpr std::array InstanceAttributes = {4, 4, 4, 4, 4, 4, 4};
+constexpr std::size_t MostGap = 2;
 
 }  // namespace
 
@@ -26,12 +27,10 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
     const bool ownPass = tag == Shader::ForwardTag;
     for (const VisibleMesh& mesh : meshes) {
         const Shader::Pass* pass = mesh.renderer->material->shader->FindPass(tag);
-        const Mesh& shape = *mesh.renderer->mesh;
-        const std::size_t first = ownPass ? mesh.firstIndex : 0;
-        const std::size_t count = ownPass ? mesh.indexCount : shape.TriangleIndices().size();
-        if (!pass || count == 0) continue;
+        const std::uint64_t parts = ownPass ? mesh.parts : ~std::uint64_t{0};
+        if (!pass || parts == 0) continue;
         const Mat4 rows = glm::transpose(*mesh.toWorld);
-        BatchFor({&shape, pass, mesh.texture, first, count}, queue)
+        BatchFor({mesh.renderer->mesh.get(), pass, mesh.texture, parts}, queue)
             .instances.push_back({{rows[0], rows[1], rows[2]}, mesh.values});
     }
 
@@ -42,8 +41,23 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
         if (!gpu.SetProgram(kind.pass->program, values)) continue;
         gpu.SetState(kind.pass->state);
         gpu.SetTexture(*kind.texture, Sampling::Linear);
-        gpu.DrawInstances(kind.mesh->geometry_, kind.firstIndex, kind.indexCount,
-                          std::as_bytes(std::span(instances)), instances.size());
+        const std::vector<MeshPart>& parts = kind.mesh->Parts();
+        for (std::size_t first = 0; first < parts.size();) {
+            if ((kind.parts >> first & 1) == 0) {
+                ++first;
+                continue;
+            }
+            // A call costs as much as a few parts, so short gaps are drawn too.
+            std::size_t end = first + 1;
+            for (std::size_t next = end; next < parts.size() && next <= end + MostGap; ++next) {
+                if ((kind.parts >> next & 1) != 0) end = next + 1;
+            }
+            const std::size_t firstIndex = parts[first].firstIndex;
+            gpu.DrawInstances(kind.mesh->geometry_, firstIndex,
+                              parts[end - 1].firstIndex + parts[end - 1].indexCount - firstIndex,
+                              std::as_bytes(std::span(instances)), instances.size());
+            first = end;
+        }
     }
 }
 

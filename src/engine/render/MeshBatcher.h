@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,7 @@ private:
         const Mesh* mesh = nullptr;
         const Shader::Pass* pass = nullptr;
         const Texture* texture = nullptr;
-        std::size_t firstIndex = 0;
-        std::size_t indexCount = 0;
+        std::uint64_t parts = 0;
 
         bool operator==(const Kind&) const = default;
     };

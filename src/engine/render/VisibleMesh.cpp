@@ -1,7 +1,5 @@
 #include "engine/render/VisibleMesh.h"
 
-#include <algorithm>
-
 #include "engine/render/Damage.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -50,7 +48,6 @@ VisibleMesh::VisibleMesh(const MeshRenderer& shown, const CameraView& view, cons
     const float lineWidth =
         std::max(material.ink.value_or(Ink{}).width, material.halo.value_or(Ink{}).width);
     margin = lineWidth * view.pixelsPerUnit + MarginPixels;
-    indexCount = mesh.TriangleIndices().size();
     if (material.shader->FindPass(Shader::ForwardTag)) {
         footprint.bounds = BoundsOf(mesh, toClip, view.pixels, margin);
     }
@@ -64,20 +61,15 @@ VisibleMesh::VisibleMesh(const MeshRenderer& shown, const CameraView& view, cons
 }
 
 void VisibleMesh::KeepTo(const Damage& damage, const CameraView& view) {
-    const std::vector<MeshPart>& parts = renderer->mesh->Parts();
-    if (parts.size() < 2) return;
+    const std::vector<MeshPart>& all = renderer->mesh->Parts();
+    if (all.size() < 2) return;
     const Mat4 toClip = view.worldToClip * *toWorld;
-    const auto touches = [&](const MeshPart& part) {
-        return damage.Touches(BoundsOf(part.center, part.extents, toClip, view.pixels, margin));
-    };
-    const auto first = std::ranges::find_if(parts, touches);
-    if (first == parts.end()) {
-        indexCount = 0;
-        return;
+    parts = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const MeshPart& part = all[i];
+        if (damage.Touches(BoundsOf(part.center, part.extents, toClip, view.pixels, margin)))
+            parts |= std::uint64_t{1} << i;
     }
-    const auto last = std::ranges::find_if(parts.rbegin(), parts.rend(), touches);
-    firstIndex = first->firstIndex;
-    indexCount = last->firstIndex + last->indexCount - firstIndex;
 }
 
 }  // namespace velmoria

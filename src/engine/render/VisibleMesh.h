@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Footprint.h"
@@ -17,8 +18,8 @@ struct VisibleMesh {
     /// `shown` has a mesh and a material. `plain` stands in when it has no texture.
     VisibleMesh(const MeshRenderer& shown, const CameraView& view, const Texture& plain);
 
-    /// Narrows the triangles that its own pass draws to the run of its mesh's parts that touch
-    /// `damage`: elsewhere, nothing can be drawn.
+    /// Narrows the triangles that its own pass draws to its mesh's parts that touch `damage`:
+    /// elsewhere, nothing can be drawn.
     void KeepTo(const Damage& damage, const CameraView& view);
 
     const MeshRenderer* renderer;
@@ -28,9 +29,8 @@ struct VisibleMesh {
     std::array<Vec4, Shader::MaxValues> values{};
     float depth = 0;
     Footprint footprint;
-    /// Of the mesh's triangle indices, those that its own pass draws.
-    std::size_t firstIndex = 0;
-    std::size_t indexCount = 0;
+    /// A bit for each of the mesh's parts that its own pass draws.
+    std::uint64_t parts = ~std::uint64_t{0};
     /// Pixels by which its lines and their rounding reach beyond the mesh.
     float margin = 0;
 };

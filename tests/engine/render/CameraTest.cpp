@@ -68,6 +68,9 @@ struct Cameras : testing::Test, EngineHarness {
         host.WriteAsset(
             "@ball.mesh",
             R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 10}])");
+        // Large enough for its triangles to be sorted into parts by place.
+        host.WriteAsset("@fine.mesh",
+                        R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 4}])");
         StartEngine();
         Screen::SetSize(100, 100);
         camera = Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
@@ -78,10 +81,11 @@ struct Cameras : testing::Test, EngineHarness {
             .Get<RawImage>()
             ->SetTexture(camera->targetTexture);
     }
-    MeshRenderer& Ball(Vec3 position, std::string_view material = "solid") {
+    MeshRenderer& Ball(Vec3 position, std::string_view material = "solid",
+                       std::string_view mesh = "ball") {
         Node& node = Make(fmt::format(
-            R"({{"components": {{"MeshRenderer": {{"mesh": "@ball.mesh", "material": "@{}.mat"}}}}}})",
-            material));
+            R"({{"components": {{"MeshRenderer": {{"mesh": "@{}.mesh", "material": "@{}.mat"}}}}}})",
+            mesh, material));
         node.transform.SetPosition(position);
         return *node.Get<MeshRenderer>();
     }
@@ -156,7 +160,7 @@ TEST_F(Cameras, InkLinesFadeAtTheirBorderAndLeaveNoGap) {
 }
 
 TEST_F(Cameras, WhatADrawingInPartLeavesIsWhatAWholeDrawingShows) {
-    Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(4);
+    Ball({0, 0, 0}, "inked", "fine").GetNode().transform.SetLocalScale(4);
     Ball({-4, 4, 0}, "inked").GetNode().transform.SetLocalScale(2);
     Transform& moving = Ball({-4, 0, -3}, "inked").GetNode().transform;
     moving.SetLocalScale(0.5f);
