@@ -144,14 +144,11 @@ void Read(const Json& json, const Place& place, std::string& value) {
 // damaged field costs nothing else.
 template <class T>
 bool ReadPart(const Json& json, const Place& place, T& value) {
-    if (!place.unread) {
-        Read(json, place, value);
-        return true;
-    }
     try {
         Read(json, place, value);
         return true;
     } catch (const JsonError&) {
+        if (!place.unread) throw;
         place.unread->push_back(place.path);
         return false;
     }
