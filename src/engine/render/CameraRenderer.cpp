@@ -72,6 +72,9 @@ void CameraRenderer::Draw(const Camera& camera) {
     gpu_.SetTarget(&target);
     eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
     batcher_.Draw(gpu_, view_, opaque_, RenderQueue::Opaque, Shader::ForwardTag);
+    // The opaque meshes are most of what there is to rasterise: that goes on while this thread
+    // sets up the rest.
+    gpu_.HandOver();
     DrawAddedPasses(RenderPass::Moment::AfterOpaque);
     DrawAddedPasses(RenderPass::Moment::BeforeTransparent);
     // Ink leaves no depth, so an added pass would paint over it even from behind.

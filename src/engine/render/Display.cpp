@@ -22,6 +22,7 @@ void Display::Draw(Color background, const std::function<void(DrawList&)>& paint
     // shows, nor holds up the first picture.
     if (frames_ < 2 && ++frames_ == 2) cameras_->WarmUp();
     gpu_.ResetDrawCalls();
+    gpu_.UploadChanged();
     cameras_->DrawAll();
 
     list_->Begin(Screen::Size());

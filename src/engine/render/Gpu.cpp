@@ -1,6 +1,7 @@
 #include "engine/render/Gpu.h"
 
 #include <array>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -99,6 +100,9 @@ Gpu::Gpu() {
     glDepthMask(GL_FALSE);
     glFrontFace(GL_CW);  // The world is left-handed.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // A GPU that draws in tiles would have to write its tiles out and read them in again.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    rasterisesOnThreads_ = renderer && std::string_view(renderer).starts_with("llvmpipe");
 }
 
 Gpu::~Gpu() {
@@ -179,6 +183,10 @@ void Gpu::DrawInstances(const GpuGeometry& geometry, std::size_t firstIndex, std
                             BufferOffset(firstIndex * sizeof(std::uint32_t)),
                             static_cast<GLsizei>(instanceCount));
     ++drawCalls_;
+}
+
+void Gpu::HandOver() {
+    if (rasterisesOnThreads_) glFlush();
 }
 
 void Gpu::Finish() {

@@ -62,6 +62,11 @@ public:
     /// False, with an error logged once, when the program does not compile.
     bool SetProgram(const GpuProgram& program, std::span<const Vec4> values = {});
     void SetTexture(const Texture& texture, Sampling sampling);
+    /// Brings the GPU's copy of every texture that has one and has changed since up to date.
+    /// Called before a frame hands over any drawing: the software renderer makes an upload wait
+    /// for all drawing handed over so far whenever an earlier drawing, even a finished one, may
+    /// still read the texture.
+    void UploadChanged();
 
     void Upload(GpuGeometry& geometry, VertexLayout layout, std::span<const std::byte> vertices,
                 std::span<const std::uint32_t> indices, VertexLayout instanceLayout = {});
@@ -69,6 +74,9 @@ public:
     void DrawInstances(const GpuGeometry& geometry, std::size_t firstIndex, std::size_t indexCount,
                        std::span<const std::byte> instances, std::size_t instanceCount);
 
+    /// Has the renderer start on what was asked for so far, without waiting for it. A software
+    /// renderer does not rasterise before that, and its threads would stand idle meanwhile.
+    void HandOver();
     /// Waits until all that was asked for has been drawn.
     void Finish();
     /// The current target's pixels, premultiplied.
@@ -88,6 +96,8 @@ private:
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     int drawCalls_ = 0;
+    /// Mesa's software renderer, which rasterises on threads of its own.
+    bool rasterisesOnThreads_ = false;
 };
 
 }  // namespace velmoria

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -89,6 +90,16 @@ void Gpu::SetTexture(const Texture& texture, Sampling sampling) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     sampling == Sampling::Mipmapped ? GL_LINEAR_MIPMAP_NEAREST : magnify);
+}
+
+void Gpu::UploadChanged() {
+    Texture::ChangedList& changed = Texture::Changed();
+    // Held throughout, so that none of them is destroyed meanwhile.
+    const std::scoped_lock lock(changed.mutex);
+    for (Texture* texture : std::exchange(changed.textures, {})) {
+        texture->listedAsChanged_ = false;
+        if (texture->object_) UploadTexels(*texture);
+    }
 }
 
 // A picture that is shrunk the first time it is drawn gets all its levels in one go: given its

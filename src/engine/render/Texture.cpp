@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -52,6 +53,12 @@ Bitmap NextLevel(const Bitmap& level) {
 
 }  // namespace
 
+Texture::ChangedList& Texture::Changed() {
+    // Never destroyed, as textures may outlive any other static.
+    static auto* const changed = new ChangedList;
+    return *changed;
+}
+
 Texture::Texture(Bitmap bitmap)
     : width_(bitmap.Width()), height_(bitmap.Height()), isFixed_(true), fixed_(std::move(bitmap)) {
     opaque_ = Premultiply(fixed_.Pixels());
@@ -99,7 +106,18 @@ std::uint64_t Texture::NewId() {
     return ++last;
 }
 
+Texture::~Texture() {
+    ChangedList& changed = Changed();
+    const std::scoped_lock lock(changed.mutex);
+    if (listedAsChanged_) std::erase(changed.textures, this);
+}
+
 void Texture::MarkChanged(int firstRow, int rows) {
+    {
+        ChangedList& changed = Changed();
+        const std::scoped_lock lock(changed.mutex);
+        if (!std::exchange(listedAsChanged_, true)) changed.textures.push_back(this);
+    }
     const bool unchanged = changedBegin_ == changedEnd_;
     changedBegin_ = unchanged ? firstRow : std::min(changedBegin_, firstRow);
     changedEnd_ = std::max(changedEnd_, firstRow + rows);

@@ -1,9 +1,11 @@
 // A picture for drawing, shared by std::shared_ptr. Texture coordinate (0, 0) is the bottom left,
 // rows count from the bottom, and the edges are clamped. The texels reach the GPU only when the
-// texture is drawn, so it may be made on any thread and changed often at little cost.
+// texture is drawn, and later changes also as the next frame begins, so it may be made on any
+// thread and changed often at little cost.
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +29,7 @@ public:
             TextureFormat format = TextureFormat::Rgba);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
-    virtual ~Texture() = default;
+    virtual ~Texture();
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -59,6 +61,14 @@ protected:
 
     static std::uint64_t NewId();
 
+    /// Those changed since they were last uploaded; guarded by its mutex, as are their
+    /// `listedAsChanged_`.
+    struct ChangedList {
+        std::mutex mutex;
+        std::vector<Texture*> textures;
+    };
+    static ChangedList& Changed();
+
     std::uint64_t id_ = NewId();
     int width_;
     int height_;
@@ -77,6 +87,8 @@ protected:
     mutable int changedBegin_ = 0;
     mutable int changedEnd_ = 0;
     mutable bool hasMipmaps_ = false;
+    /// Whether it is among the changed textures, for Gpu::UploadChanged.
+    bool listedAsChanged_ = false;
     mutable GpuObject object_;
 };
 

@@ -1,4 +1,6 @@
 #include <array>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +100,34 @@ TEST_F(DrawLists, TheColourOfTransparentTexelsDoesNotBleed) {
     texture.SetPixels(std::array{Blue, Blue});
     Paint([&](DrawList& list) { list.Add(Quad(Everything), &texture, same); });
     EXPECT_EQ(At(32, 32), Blue);
+}
+
+// Changes are sent before a frame draws anything, and again when a picture changes in the frame.
+TEST_F(DrawLists, APictureShowsItsLatestTexelsWhenEverTheyChanged) {
+    Texture kept(1, 1, TextureFilter::Point);
+    auto gone = std::make_unique<Texture>(1, 1, TextureFilter::Point);
+    kept.SetPixels(std::array{Red});
+    gone->SetPixels(std::array{Red});
+    const auto show = [&](const std::function<void()>& meanwhile) {
+        Paint([&](DrawList& list) {
+            meanwhile();
+            list.Add(Quad({0, 0, 8, 8}), &kept, same);
+            if (gone) list.Add(Quad({8, 0, 8, 8}), gone.get(), same);
+        });
+    };
+    show([] {});
+    EXPECT_EQ(At(2, 2), Red);
+    EXPECT_EQ(At(10, 2), Red);
+
+    kept.SetPixels(std::array{Green});
+    gone->SetPixels(std::array{Green});
+    gone.reset();
+    show([] {});
+    EXPECT_EQ(At(2, 2), Green);
+    EXPECT_EQ(At(10, 2), Black);
+
+    show([&] { kept.SetPixels(std::array{Blue}); });
+    EXPECT_EQ(At(2, 2), Blue);
 }
 
 TEST_F(DrawLists, AFinePatternShownSmallAveragesOut) {
