@@ -23,7 +23,10 @@ constexpr int BusyFrames = 600;
 void Fill(benchmark::State& state) {
     EngineHarness harness;
     harness.StartEngine();
-    const Texture picture(Bitmap(Screen::Width(), Screen::Height(), {200, 120, 40, 128}));
+    // Two alike pictures in turn, so that every frame draws the whole screen again.
+    const Bitmap pixels(Screen::Width(), Screen::Height(), {200, 120, 40, 128});
+    const std::array<Texture, 2> pictures{Texture(pixels), Texture(pixels)};
+    int frame = 0;
     std::array<DrawVertex, 4> corners;
     for (std::size_t i = 0; const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
         // Half a pixel off, as most pictures are, so that the texture is filtered.
@@ -32,6 +35,7 @@ void Fill(benchmark::State& state) {
     const std::array<DrawIndex, 6> indices{0, 1, 2, 0, 2, 3};
     Display& display = harness.engine->GetDisplay();
     const auto draw = [&] {
+        const Texture& picture = pictures[++frame % 2];
         display.Draw(Color::Black, [&](DrawList& list) {
             for (int layer = 0; layer < 4; ++layer) list.Add({corners, indices}, &picture, Mat4(1));
         });

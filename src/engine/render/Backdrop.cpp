@@ -4,8 +4,9 @@
 
 namespace velmoria {
 
-void Backdrop::Show(FlatBatches& batches, Vec2 size, const FlatMaterial& material,
-                    std::span<const FlatVertex> quad, std::span<const std::uint32_t> indices) {
+FlatMaterial Backdrop::Show(std::vector<FlatVertex>& vertices, Vec2 size,
+                            const FlatMaterial& material, std::span<const FlatVertex> quad,
+                            std::span<const std::uint32_t> indices) {
     Footprint footprint{{Vec2(0), size}};
     footprint.Mix(size, material.texture->Id());
     footprint.MixBytes(std::as_bytes(quad));
@@ -15,12 +16,10 @@ void Backdrop::Show(FlatBatches& batches, Vec2 size, const FlatMaterial& materia
     original_.vertices.assign(quad.begin(), quad.end());
     original_.Add(material, footprint.bounds, 0, indices);
 
-    const auto first = static_cast<std::uint32_t>(batches.vertices.size());
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
-        batches.vertices.push_back({Vec3(corner * 2.0f - 1.0f, 0), corner});
+        vertices.push_back({Vec3(corner * 2.0f - 1.0f, 0), corner});
     }
-    batches.Add({FlatShader::Textured, &copy_, Sampling::Nearest}, footprint.bounds, first,
-                std::array<std::uint32_t, 6>{0, 1, 2, 2, 1, 3});
+    return {FlatShader::Textured, &copy_, Sampling::Nearest};
 }
 
 void Backdrop::Prepare(Gpu& gpu) {

@@ -2,7 +2,9 @@
 // renderer a third of what scaling the picture anew in every frame would.
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/render/FlatBatches.h"
 #include "engine/render/RenderTexture.h"
@@ -11,9 +13,14 @@ namespace velmoria {
 
 class Backdrop {
 public:
-    /// Adds a copy of the quad to `batches`, in place of the quad itself.
-    void Show(FlatBatches& batches, Vec2 size, const FlatMaterial& material,
-              std::span<const FlatVertex> quad, std::span<const std::uint32_t> indices);
+    static constexpr std::array<std::uint32_t, 6> QuadIndices{0, 1, 2, 2, 1, 3};
+
+    /// Appends to `vertices` a quad that shows a copy of the given one, to be drawn with the
+    /// returned material and `QuadIndices`.
+    FlatMaterial Show(std::vector<FlatVertex>& vertices, Vec2 size, const FlatMaterial& material,
+                      std::span<const FlatVertex> quad, std::span<const std::uint32_t> indices);
+    /// Of the quad last shown.
+    std::size_t Look() const { return wantedLook_; }
     /// Brings the copy up to date with the last Show, which may change the GPU's target.
     void Prepare(Gpu& gpu);
 

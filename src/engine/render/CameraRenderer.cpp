@@ -67,6 +67,7 @@ void CameraRenderer::Draw(const Camera& camera) {
     target.SetUsedPixels(camera.clearColor.a > 0 ? PixelBounds{Vec2(0), view_.pixels}
                                                  : damage.Contents());
     if (damage.IsEmpty()) return;
+    ++target.drawnFrames_;
     KeepDamaged(damage);
 
     gpu_.SetTarget(&target);

@@ -15,6 +15,7 @@ std::uint64_t BitsBelow(int count) {
 
 void Damage::BeginFrame(const Footprint& view) {
     tileSize_ = glm::ceil(view.bounds.max / float{Tiles});
+    view_ = view.bounds;
     std::swap(previous_, current_);
     current_.assign(1, view);
     contents_ = {};
@@ -31,10 +32,20 @@ void Damage::EndFrame() {
     std::ranges::set_symmetric_difference(previous_, current_, std::back_inserter(changed_), {},
                                           &Footprint::look, &Footprint::look);
     rows_ = {};
-    for (const Footprint& footprint : changed_) {
-        const auto [firstRow, endRow, columns] = TilesUnder(footprint.bounds);
-        for (int row = firstRow; row < endRow; ++row) rows_[row] |= columns;
+    for (const Footprint& footprint : changed_) Include(footprint.bounds);
+}
+
+bool Damage::IsWhole() const {
+    const auto [firstRow, endRow, columns] = TilesUnder(view_);
+    for (int row = firstRow; row < endRow; ++row) {
+        if ((rows_[row] & columns) != columns) return false;
     }
+    return true;
+}
+
+void Damage::Include(const PixelBounds& bounds) {
+    const auto [firstRow, endRow, columns] = TilesUnder(bounds);
+    for (int row = firstRow; row < endRow; ++row) rows_[row] |= columns;
 }
 
 bool Damage::Touches(const PixelBounds& bounds) const {

@@ -20,9 +20,13 @@ public:
     void EndFrame();
     /// Makes the next frame draw everything.
     void Forget() { current_.clear(); }
+    /// Counts `bounds` as changed in the frame that ended last, whatever its footprints say.
+    void Include(const PixelBounds& bounds);
 
     /// These tell of the frame that ended last.
     bool IsEmpty() const { return rows_ == Rows{}; }
+    /// Whether all of the view is damaged.
+    bool IsWhole() const;
     bool Touches(const PixelBounds& bounds) const;
     /// The damaged tiles, as few rectangles that do not overlap.
     std::vector<Rect> Rectangles() const;
@@ -42,6 +46,7 @@ private:
     TileRange TilesUnder(const PixelBounds& bounds) const;
 
     Vec2 tileSize_{1};
+    PixelBounds view_;
     Rows rows_{};
     PixelBounds contents_;
     /// Both sorted by their looks once their frame has ended.

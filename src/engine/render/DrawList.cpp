@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "engine/render/Backdrop.h"
+#include "engine/render/Damage.h"
+#include "engine/render/Eraser.h"
 #include "engine/render/FlatBatches.h"
-#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 namespace velmoria {
 namespace {
@@ -18,6 +20,8 @@ constexpr float MipmapTexelsPerPixel = 2.5f;
 // Smaller opaque shapes stay blended, so that they share their neighbours' draw call.
 constexpr float UnblendedShareOfTarget = 0.1f;
 constexpr float PixelTolerance = 0.02f;
+// How far a changed texel of a camera's picture may reach on the screen, filtered.
+constexpr float FilterReachPixels = 2;
 
 Color32 Premultiplied(Color32 color, const Color& tint) {
     const float alpha = static_cast<float>(color.a) / 255 * Clamp01(tint.a);
@@ -46,7 +50,34 @@ struct Mask {
     FlatMaterial material;
     Shape shape;
     std::vector<DrawIndex> indices;
+    std::size_t look = 0;
 };
+
+// Triangles as they were added, and a hash of all that decides how they look where they lie.
+struct Item {
+    FlatMaterial material;
+    PixelBounds bounds;
+    std::uint32_t firstVertex = 0;
+    std::size_t firstIndex = 0;  ///< Of Contents::indices.
+    std::size_t indexCount = 0;
+    std::size_t look = 0;
+    /// What it is and where, without how it looks: for those that follow it, whose look depends
+    /// on what they cover.
+    std::size_t kind = 0;
+    /// A mask, which draws no colour and must be raised and lowered whatever is drawn in it.
+    bool isMask = false;
+};
+
+void MixMaterial(Footprint& footprint, const FlatMaterial& material) {
+    const DrawState& state = material.state;
+    footprint.Mix(material.shader, material.sampling, state.blend, state.depth, state.cull,
+                  state.stencil, state.stencilLevel);
+    // The scissor around the used part of a picture drawn into moves with what is drawn there,
+    // and so with what its drawing changed.
+    const bool drawnInto = dynamic_cast<const RenderTexture*>(material.texture) != nullptr;
+    if (state.scissor && !drawnInto) footprint.Mix(*state.scissor);
+    if (material.texture) footprint.Mix(material.texture->Id(), material.texture->Revision());
+}
 
 }  // namespace
 
@@ -58,13 +89,25 @@ struct DrawList::Contents {
         return std::span(batches.vertices).subspan(shape.firstVertex);
     }
 
+    std::span<const DrawIndex> IndicesOf(const Item& item) const {
+        return std::span(indices).subspan(item.firstIndex, item.indexCount);
+    }
+
     Shape Append(std::span<const DrawVertex> vertices, const Mat4& transform, const Color& tint);
     bool Shows(const Shape& shape) const;
     bool FillsTarget(const Shape& shape, Triangles triangles);
     Sampling SamplingFor(const Texture& texture, const Shape& shape, Triangles triangles);
-    Rect PixelsUnder(const Rect& uv, const Shape& shape, Triangles triangles);
+    Rect PixelsUnder(const Rect& uv, std::uint32_t firstVertex, std::span<const DrawIndex> corners);
     DrawState State() const;
     void Submit(const FlatMaterial& material, const Shape& shape, Triangles triangles);
+    /// `look` stands for the vertices...
+    void Record(const FlatMaterial& material, const PixelBounds& bounds, std::uint32_t firstVertex,
+                std::span<const DrawIndex> triangles, std::size_t look, bool isMask = false);
+    /// ...which this hashes.
+    static std::size_t LookOf(std::span<const FlatVertex> vertices);
+    void FindDamage(Color background, const RenderTexture& canvas);
+    void IncludeCameraChanges();
+    void Batch(bool onlyDamaged);
 
     FlatBatches batches;
     Backdrop backdrop;
@@ -76,6 +119,15 @@ struct DrawList::Contents {
     bool usesStencil = false;
     std::vector<PixelRect> scissors;
     std::vector<Mask> masks;
+    std::vector<Item> items;
+    std::vector<DrawIndex> indices;
+
+    // A list drawn alone keeps its picture, and draws again only where that changes.
+    RenderTexture kept{1, 1};
+    Damage damage;
+    Eraser eraser;
+    /// The cameras' pictures in the last frame, with how many frames had drawn into them.
+    std::vector<std::pair<std::uint64_t, int>> drawnFrames;
 };
 
 Shape DrawList::Contents::Append(std::span<const DrawVertex> vertices, const Mat4& transform,
@@ -139,8 +191,9 @@ Sampling DrawList::Contents::SamplingFor(const Texture& texture, const Shape& sh
 }
 
 // Likewise. A triangle that shows no area of its texture tells nothing, and gives the whole target.
-Rect DrawList::Contents::PixelsUnder(const Rect& uv, const Shape& shape, Triangles triangles) {
-    const auto corner = [&](int i) { return VerticesOf(shape)[triangles.indices[i]]; };
+Rect DrawList::Contents::PixelsUnder(const Rect& uv, std::uint32_t firstVertex,
+                                     std::span<const DrawIndex> corners) {
+    const auto corner = [&](int i) { return batches.vertices[firstVertex + corners[i]]; };
     const Vec2 u = corner(1).uv - corner(0).uv;
     const Vec2 v = corner(2).uv - corner(0).uv;
     if (Cross(u, v) == 0) return Rect::FromCorners(Vec2(0), size);
@@ -157,11 +210,86 @@ Rect DrawList::Contents::PixelsUnder(const Rect& uv, const Shape& shape, Triangl
 
 void DrawList::Contents::Submit(const FlatMaterial& material, const Shape& shape,
                                 Triangles triangles) {
-    batches.Add(material, shape.bounds, shape.firstVertex, triangles.indices);
+    Record(material, shape.bounds, shape.firstVertex, triangles.indices, LookOf(VerticesOf(shape)));
     if (!inWorld) return;
     footprint.bounds.Include(shape.bounds);
     if (material.texture) footprint.Mix(material.texture->Id(), material.texture->Revision());
     footprint.MixBytes(std::as_bytes(VerticesOf(shape)));
+}
+
+void DrawList::Contents::Record(const FlatMaterial& material, const PixelBounds& bounds,
+                                std::uint32_t firstVertex, std::span<const DrawIndex> triangles,
+                                std::size_t look, bool isMask) {
+    Footprint footprint{bounds, look};
+    MixMaterial(footprint, material);
+    footprint.MixBytes(std::as_bytes(triangles));
+    Footprint kind;
+    kind.Mix(material.shader, material.texture ? material.texture->Id() : 0, triangles.size(),
+             IVec2(glm::floor(bounds.min)), IVec2(glm::ceil(bounds.max)));
+    items.push_back({material, bounds, firstVertex, indices.size(), triangles.size(),
+                     footprint.look, kind.look, isMask});
+    indices.insert(indices.end(), triangles.begin(), triangles.end());
+}
+
+std::size_t DrawList::Contents::LookOf(std::span<const FlatVertex> vertices) {
+    Footprint footprint;
+    footprint.MixBytes(std::as_bytes(vertices));
+    return footprint.look;
+}
+
+void DrawList::Contents::FindDamage(Color background, const RenderTexture& canvas) {
+    Footprint whole{{Vec2(0), size}};
+    whole.Mix(size, background, canvas.Id());
+    damage.BeginFrame(whole);
+    // What lies under a thing and in which order is part of its look, but not how that looks.
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Footprint footprint{items[i].bounds, items[i].look};
+        for (std::size_t under = 0; under < i; ++under) {
+            if (items[under].bounds.Overlaps(items[i].bounds)) footprint.Mix(items[under].kind);
+        }
+        damage.Add(footprint);
+    }
+    damage.EndFrame();
+    IncludeCameraChanges();
+}
+
+// A camera's picture changes where the camera says it drew, which the picture's look leaves out.
+void DrawList::Contents::IncludeCameraChanges() {
+    std::vector<std::pair<std::uint64_t, int>> now;
+    for (const Item& item : items) {
+        const auto* picture = dynamic_cast<const RenderTexture*>(item.material.texture);
+        if (!picture || picture == &kept) continue;
+        now.emplace_back(picture->Id(), picture->DrawnFrames());
+        const auto before =
+            std::ranges::find(drawnFrames, picture->Id(), &std::pair<std::uint64_t, int>::first);
+        const bool known = before != drawnFrames.end();
+        if (known && before->second == picture->DrawnFrames()) continue;
+        if (!known || before->second + 1 != picture->DrawnFrames()) {
+            damage.Include(item.bounds);
+            continue;
+        }
+        const Vec2 texels(picture->Width(), picture->Height());
+        for (const Rect& rect : picture->Damaged().Rectangles()) {
+            const Rect uv = Rect::FromCorners(rect.Min() / texels, rect.Max() / texels);
+            const Rect pixels = PixelsUnder(uv, item.firstVertex, IndicesOf(item));
+            PixelBounds bounds{pixels.Min() - FilterReachPixels, pixels.Max() + FilterReachPixels};
+            bounds.min = glm::max(bounds.min, item.bounds.min);
+            bounds.max = glm::min(bounds.max, item.bounds.max);
+            damage.Include(bounds);
+        }
+    }
+    drawnFrames = std::move(now);
+}
+
+void DrawList::Contents::Batch(bool onlyDamaged) {
+    batches.DropTriangles();
+    for (const Item& item : items) {
+        if (onlyDamaged && !item.isMask && !damage.Touches(item.bounds)) continue;
+        FlatMaterial material = item.material;
+        // Elsewhere the erasing has locked the target.
+        if (onlyDamaged) material.state.depth = DrawState::Depth::Test;
+        batches.Add(material, item.bounds, item.firstVertex, IndicesOf(item));
+    }
 }
 
 DrawState DrawList::Contents::State() const {
@@ -190,6 +318,8 @@ void DrawList::Begin(Vec2 size, const Mat4& worldToClip) {
     list.batches.Clear();
     list.scissors.clear();
     list.masks.clear();
+    list.items.clear();
+    list.indices.clear();
     list.size = size;
     list.toClip = worldToClip;
     list.inWorld = true;
@@ -212,16 +342,21 @@ void DrawList::Add(Triangles triangles, const Texture* texture, const Mat4& tran
     if (large && shape.opaque && (!texture || texture->IsOpaque())) {
         material.state.blend = false;
         if (list.FillsTarget(shape, triangles)) {
-            list.batches.DropTriangles();
+            list.items.clear();
+            list.indices.clear();
             list.covered = true;
             if (texture && texture->IsFixed() && material.sampling != Sampling::Nearest) {
-                return list.backdrop.Show(list.batches, list.size, material, list.VerticesOf(shape),
-                                          triangles.indices);
+                const auto first = static_cast<std::uint32_t>(list.batches.vertices.size());
+                const FlatMaterial copy =
+                    list.backdrop.Show(list.batches.vertices, list.size, material,
+                                       list.VerticesOf(shape), triangles.indices);
+                return list.Record(copy, {Vec2(0), list.size}, first, Backdrop::QuadIndices,
+                                   list.backdrop.Look());
             }
         }
     }
     if (texture && texture->UsedPart() != Rect{0, 0, 1, 1}) {
-        PushScissor(list.PixelsUnder(texture->UsedPart(), shape, triangles));
+        PushScissor(list.PixelsUnder(texture->UsedPart(), shape.firstVertex, triangles.indices));
         material.state.scissor = list.scissors.back();
         PopScissor();
     }
@@ -275,8 +410,10 @@ void DrawList::PushMask(Triangles shape, const Texture* texture, const Mat4& tra
                list.State()},
               list.Append(shape.vertices, transform, {1, 1, 1, 1}),
               {shape.indices.begin(), shape.indices.end()}};
+    mask.look = Contents::LookOf(list.VerticesOf(mask.shape));
     mask.material.state.stencil = DrawState::Stencil::Raise;
-    list.batches.Add(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices);
+    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices, mask.look,
+                true);
     list.masks.push_back(std::move(mask));
     list.usesStencil = true;
 }
@@ -286,7 +423,8 @@ void DrawList::PopMask() {
     Mask& mask = list.masks.back();
     mask.material.state.stencil = DrawState::Stencil::Lower;
     ++mask.material.state.stencilLevel;
-    list.batches.Add(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices);
+    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices, mask.look,
+                true);
     list.masks.pop_back();
 }
 
@@ -295,14 +433,31 @@ Footprint DrawList::TakeFootprint() {
 }
 
 void DrawList::DrawAlone(Gpu& gpu, RenderTexture* target, Color background) {
-    contents_->backdrop.Prepare(gpu);
-    gpu.SetTarget(target);
-    if (!contents_->covered) gpu.ClearColor(background);
-    if (contents_->usesStencil) gpu.ClearDepthAndStencil();
-    Draw(gpu);
+    Contents& list = *contents_;
+    list.backdrop.Prepare(gpu);
+    // A window's picture is not kept from one frame to the next.
+    RenderTexture& canvas = target ? *target : list.kept;
+    if (!target) list.kept.Resize(static_cast<int>(list.size.x), static_cast<int>(list.size.y));
+    list.FindDamage(background, canvas);
+    if (!list.damage.IsEmpty()) {
+        gpu.SetTarget(&canvas);
+        const bool whole = list.damage.IsWhole();
+        if (whole) {
+            if (!list.covered) gpu.ClearColor(background);
+            if (list.usesStencil) gpu.ClearDepthAndStencil();
+        } else {
+            list.eraser.Erase(gpu, list.size, list.damage.Rectangles(), background);
+        }
+        list.Batch(!whole);
+        list.batches.Draw(gpu);
+    }
+    if (target) return;
+    gpu.SetTarget(nullptr);
+    gpu.CopyFrom(list.kept);
 }
 
 void DrawList::Draw(Gpu& gpu) {
+    contents_->Batch(false);
     contents_->batches.Draw(gpu);
 }
 

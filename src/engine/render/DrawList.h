@@ -66,7 +66,10 @@ public:
 
     /// Of all that was added to a list in the world since the last call.
     Footprint TakeFootprint();
-    /// Makes `target`, or the window when it is null, show the list on `background`.
+    /// Makes `target`, or the window when it is null, show the list on `background`. The list
+    /// keeps that picture, and draws again only where it differs from the last one drawn alone:
+    /// where anything was added, removed, moved or changed its look, or a camera drew into a
+    /// picture in it.
     void DrawAlone(Gpu& gpu, RenderTexture* target, Color background);
     /// Draws the list over what the GPU's current target holds.
     void Draw(Gpu& gpu);

@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "base/PerRun.h"
+
 namespace velmoria {
 namespace {
 
@@ -17,9 +19,12 @@ uniform vec4 uValues[1];
 out vec4 result;
 void main() { result = vec4(uValues[0].rgb, 1.0) * uValues[0].a; })";
 
-}  // namespace
+// One for all, so that what the software renderer compiles for one serves every eraser.
+struct EraserProgram {
+    GpuProgram program{"eraser", VertexSource, FragmentSource};
+};
 
-Eraser::Eraser() : program_{"eraser", VertexSource, FragmentSource} {}
+}  // namespace
 
 void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
     std::vector<Vec2> corners;
@@ -32,7 +37,8 @@ void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color 
         }
     }
     gpu.ClearDepthAndStencil();
-    if (!gpu.SetProgram(program_, std::array{Vec4(color.r, color.g, color.b, color.a)})) return;
+    const GpuProgram& program = PerRun<EraserProgram>().program;
+    if (!gpu.SetProgram(program, std::array{Vec4(color.r, color.g, color.b, color.a)})) return;
     gpu.SetState({.depth = DrawState::Depth::Replace});
     gpu.Upload(geometry_, {Attributes}, std::as_bytes(std::span(corners)), indices);
     gpu.Draw(geometry_, 0, indices.size());

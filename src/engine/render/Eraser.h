@@ -9,13 +9,10 @@ namespace velmoria {
 
 class Eraser {
 public:
-    Eraser();
-
     /// `rectangles` are in the pixels of a target of `size`.
     void Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
 
 private:
-    GpuProgram program_;
     GpuGeometry geometry_;
 };
 

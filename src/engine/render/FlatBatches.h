@@ -36,7 +36,7 @@ public:
     /// Adds triangles whose `indices` count from `firstVertex`.
     void Add(const FlatMaterial& material, const PixelBounds& bounds, std::uint32_t firstVertex,
              std::span<const std::uint32_t> indices);
-    /// Forgets the triangles added so far, which something opaque is about to cover.
+    /// Forgets the triangles added so far, but not the vertices.
     void DropTriangles() { count_ = 0; }
     void Draw(Gpu& gpu);
 

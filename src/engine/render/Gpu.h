@@ -54,6 +54,9 @@ public:
 
     /// Draws into `target` from now on, or into the window when it is null.
     void SetTarget(RenderTexture* target);
+    /// Copies the pixels of `source`, which has been drawn into, to the current target, which
+    /// must be of its size.
+    void CopyFrom(const RenderTexture& source);
     void ClearColor(Color color);
     /// The depth becomes the nearest there is, and the stencil 0.
     void ClearDepthAndStencil();

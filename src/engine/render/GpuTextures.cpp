@@ -54,6 +54,15 @@ void Gpu::SetTarget(RenderTexture* target) {
     glViewport(0, 0, targetWidth_, targetHeight_);
 }
 
+void Gpu::CopyFrom(const RenderTexture& source) {
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_.Name());
+    glBlitFramebuffer(0, 0, source.width_, source.height_, 0, 0, source.width_, source.height_,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 void Gpu::SetTargetStorage(RenderTexture& target) {
     target.object_ = MakeTexture(target.width_, target.height_, TextureFormat::Rgba, nullptr);
     target.framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);

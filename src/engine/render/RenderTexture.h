@@ -19,6 +19,11 @@ public:
     /// A new size drops the contents.
     void Resize(int width, int height);
 
+    /// Counts the frames in which a camera drew into it...
+    int DrawnFrames() const { return drawnFrames_; }
+    /// ...and tells which of its pixels the last of them changed.
+    const Damage& Damaged() const { return damage_; }
+
 private:
     friend class CameraRenderer;
     friend class Gpu;
@@ -26,6 +31,7 @@ private:
     void SetUsedPixels(const PixelBounds& pixels);
 
     bool hasDepth_;
+    int drawnFrames_ = 0;
     Damage damage_;
     GpuObject depth_;
     GpuObject framebuffer_;

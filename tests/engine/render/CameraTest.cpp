@@ -190,7 +190,10 @@ TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
 TEST_F(Cameras, AlikeMeshesTakeOneCallAndStillOnesNone) {
     // The renderer's warm-up makes objects of its own.
     while (!engine->GetDisplay().IsWarm()) Draw();
-    Ball({0, 0, 0});
+    MeshRenderer& one = Ball({0, 0, 0});
+    // The first frame of a new mesh draws all again; a later one only where it changed.
+    Draw();
+    one.GetNode().transform.SetPosition({0.5f, 0, 0});
     const int callsForOne = CountDrawCalls();
     const int objects = Gpu::LiveObjects();
     for (int i = 0; i < 200; ++i) {

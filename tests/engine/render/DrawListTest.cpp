@@ -81,7 +81,7 @@ TEST_F(DrawLists, TheKeptBackgroundFollowsItsPictureItsTintAndTheScreen) {
         show(texture, Color::White);
         EXPECT_EQ(At(8, 8), color);
         show(texture, Color::White);
-        EXPECT_EQ(Calls(), 1);
+        EXPECT_EQ(Calls(), 0) << "nothing changed";
         if (color == Red) continue;
 
         Screen::SetSize(128, 128);

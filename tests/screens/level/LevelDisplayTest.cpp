@@ -1,3 +1,8 @@
+#include "engine/host/Screen.h"
+#include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "screens/level/LevelFixture.h"
@@ -23,7 +28,8 @@ protected:
 
     void FillFirstBucket() {
         const SandBucket& bucket = player.TapFront(0);
-        WaitUntil("the bucket to fill", [&] { return bucket.IsRemoved; }, 30);
+        WaitUntil(
+            "the bucket to fill", [&] { return bucket.IsRemoved; }, 30);
     }
 };
 
@@ -37,6 +43,29 @@ TEST_F(LevelDisplayTest, TheHeaderAndTheComboBoxFollowTheSand) {
     EXPECT_EQ(TextOf("ScoreBadge/Score"), std::to_string(Session().Score));
     EXPECT_EQ(ComboDigits(), "90");
     EXPECT_FLOAT_EQ(FindNode("comboLabel")->rect.Width(), 54 + 39);
+}
+
+// The screen is drawn again only where it changed; a list without a past draws all of it.
+TEST_F(LevelDisplayTest, WhatIsDrawnWhereTheScreenChangedIsWhatAWholeDrawingShows) {
+    Enter();
+    Display& display = engine->GetDisplay();
+    Gpu& gpu = display.GetGpu();
+    RenderTexture whole(Screen::Width(), Screen::Height());
+    const auto drawnWhole = [&] {
+        DrawList fresh;
+        fresh.Begin(Screen::Size());
+        Canvases::Current().Draw(fresh);
+        fresh.DrawAlone(gpu, &whole, Canvases::Current().BackgroundColor());
+        gpu.SetTarget(&whole);
+        return gpu.ReadPixels();
+    };
+    for (int frame = 0; frame < 90; ++frame) {
+        // Buckets go onto the belt, fill and leave; the sand falls, the header counts.
+        if (frame % 30 == 0) player.TapFront(frame / 30 % 3);
+        const Bitmap shown = Screenshot();
+        const Bitmap expected = drawnWhole();
+        ASSERT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << "frame " << frame;
+    }
 }
 
 TEST_F(LevelDisplayTest, TheComboBoxLeavesWhenAllIsQuietAndReturnsWithTheNextGrain) {
