@@ -28,8 +28,7 @@ protected:
 
     void FillFirstBucket() {
         const SandBucket& bucket = player.TapFront(0);
-        WaitUntil(
-            "the bucket to fill", [&] { return bucket.IsRemoved; }, 30);
+        WaitUntil("the bucket to fill", [&] { return bucket.IsRemoved; }, 30);
     }
 };
 
