@@ -50,23 +50,32 @@ struct Mask {
     FlatMaterial material;
     Shape shape;
     std::vector<DrawIndex> indices;
-    std::size_t look = 0;
+    std::uint32_t vertexCount = 0;
 };
 
-// Triangles as they were added, and a hash of all that decides how they look where they lie.
+// Triangles as they were added.
 struct Item {
     FlatMaterial material;
     PixelBounds bounds;
     std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
     std::size_t firstIndex = 0;  ///< Of Contents::indices.
     std::size_t indexCount = 0;
-    std::size_t look = 0;
-    /// What it is and where, without how it looks: for those that follow it, whose look depends
-    /// on what they cover.
-    std::size_t kind = 0;
+    /// Stands for what decides its look beyond its vertices, material and triangles.
+    std::size_t seed = 0;
     /// A mask, which draws no colour and must be raised and lowered whatever is drawn in it.
     bool isMask = false;
 };
+
+/// What it is and where, without how it looks: for those that follow it, whose look depends on
+/// what they cover.
+std::size_t KindOf(const Item& item) {
+    Footprint kind;
+    kind.Mix(item.material.shader, item.material.texture ? item.material.texture->Id() : 0,
+             item.indexCount, IVec2(glm::floor(item.bounds.min)),
+             IVec2(glm::ceil(item.bounds.max)));
+    return kind.look;
+}
 
 void MixMaterial(Footprint& footprint, const FlatMaterial& material) {
     const DrawState& state = material.state;
@@ -100,11 +109,11 @@ struct DrawList::Contents {
     Rect PixelsUnder(const Rect& uv, std::uint32_t firstVertex, std::span<const DrawIndex> corners);
     DrawState State() const;
     void Submit(const FlatMaterial& material, const Shape& shape, Triangles triangles);
-    /// `look` stands for the vertices...
     void Record(const FlatMaterial& material, const PixelBounds& bounds, std::uint32_t firstVertex,
-                std::span<const DrawIndex> triangles, std::size_t look, bool isMask = false);
-    /// ...which this hashes.
-    static std::size_t LookOf(std::span<const FlatVertex> vertices);
+                std::uint32_t vertexCount, std::span<const DrawIndex> triangles,
+                std::size_t seed = 0, bool isMask = false);
+    /// A hash of all that decides how an item looks where it lies, but for what is under it.
+    std::size_t LookOf(const Item& item) const;
     void FindDamage(Color background, const RenderTexture& canvas);
     void IncludeCameraChanges();
     void Batch(bool onlyDamaged);
@@ -125,6 +134,7 @@ struct DrawList::Contents {
     // A list drawn alone keeps its picture, and draws again only where that changes.
     RenderTexture kept{1, 1};
     Damage damage;
+    std::vector<std::size_t> kinds;  ///< Of the items, while the damage is found.
     Eraser eraser;
     /// The cameras' pictures in the last frame, with how many frames had drawn into them.
     std::vector<std::pair<std::uint64_t, int>> drawnFrames;
@@ -210,7 +220,8 @@ Rect DrawList::Contents::PixelsUnder(const Rect& uv, std::uint32_t firstVertex,
 
 void DrawList::Contents::Submit(const FlatMaterial& material, const Shape& shape,
                                 Triangles triangles) {
-    Record(material, shape.bounds, shape.firstVertex, triangles.indices, LookOf(VerticesOf(shape)));
+    Record(material, shape.bounds, shape.firstVertex,
+           static_cast<std::uint32_t>(VerticesOf(shape).size()), triangles.indices);
     if (!inWorld) return;
     footprint.bounds.Include(shape.bounds);
     if (material.texture) footprint.Mix(material.texture->Id(), material.texture->Revision());
@@ -218,22 +229,20 @@ void DrawList::Contents::Submit(const FlatMaterial& material, const Shape& shape
 }
 
 void DrawList::Contents::Record(const FlatMaterial& material, const PixelBounds& bounds,
-                                std::uint32_t firstVertex, std::span<const DrawIndex> triangles,
-                                std::size_t look, bool isMask) {
-    Footprint footprint{bounds, look};
-    MixMaterial(footprint, material);
-    footprint.MixBytes(std::as_bytes(triangles));
-    Footprint kind;
-    kind.Mix(material.shader, material.texture ? material.texture->Id() : 0, triangles.size(),
-             IVec2(glm::floor(bounds.min)), IVec2(glm::ceil(bounds.max)));
-    items.push_back({material, bounds, firstVertex, indices.size(), triangles.size(),
-                     footprint.look, kind.look, isMask});
+                                std::uint32_t firstVertex, std::uint32_t vertexCount,
+                                std::span<const DrawIndex> triangles, std::size_t seed,
+                                bool isMask) {
+    items.push_back({material, bounds, firstVertex, vertexCount, indices.size(), triangles.size(),
+                     seed, isMask});
     indices.insert(indices.end(), triangles.begin(), triangles.end());
 }
 
-std::size_t DrawList::Contents::LookOf(std::span<const FlatVertex> vertices) {
-    Footprint footprint;
-    footprint.MixBytes(std::as_bytes(vertices));
+std::size_t DrawList::Contents::LookOf(const Item& item) const {
+    Footprint footprint{item.bounds, item.seed};
+    MixMaterial(footprint, item.material);
+    footprint.MixBytes(
+        std::as_bytes(std::span(batches.vertices).subspan(item.firstVertex, item.vertexCount)));
+    footprint.MixBytes(std::as_bytes(IndicesOf(item)));
     return footprint.look;
 }
 
@@ -242,12 +251,14 @@ void DrawList::Contents::FindDamage(Color background, const RenderTexture& canva
     whole.Mix(size, background, canvas.Id());
     damage.BeginFrame(whole);
     // What lies under a thing and in which order is part of its look, but not how that looks.
+    kinds.clear();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Footprint footprint{items[i].bounds, items[i].look};
+        Footprint footprint{items[i].bounds, LookOf(items[i])};
         for (std::size_t under = 0; under < i; ++under) {
-            if (items[under].bounds.Overlaps(items[i].bounds)) footprint.Mix(items[under].kind);
+            if (items[under].bounds.Overlaps(items[i].bounds)) footprint.Mix(kinds[under]);
         }
         damage.Add(footprint);
+        kinds.push_back(KindOf(items[i]));
     }
     damage.EndFrame();
     IncludeCameraChanges();
@@ -350,8 +361,9 @@ void DrawList::Add(Triangles triangles, const Texture* texture, const Mat4& tran
                 const FlatMaterial copy =
                     list.backdrop.Show(list.batches.vertices, list.size, material,
                                        list.VerticesOf(shape), triangles.indices);
-                return list.Record(copy, {Vec2(0), list.size}, first, Backdrop::QuadIndices,
-                                   list.backdrop.Look());
+                return list.Record(copy, {Vec2(0), list.size}, first,
+                                   static_cast<std::uint32_t>(list.batches.vertices.size()) - first,
+                                   Backdrop::QuadIndices, list.backdrop.Look());
             }
         }
     }
@@ -410,10 +422,10 @@ void DrawList::PushMask(Triangles shape, const Texture* texture, const Mat4& tra
                list.State()},
               list.Append(shape.vertices, transform, {1, 1, 1, 1}),
               {shape.indices.begin(), shape.indices.end()}};
-    mask.look = Contents::LookOf(list.VerticesOf(mask.shape));
+    mask.vertexCount = static_cast<std::uint32_t>(shape.vertices.size());
     mask.material.state.stencil = DrawState::Stencil::Raise;
-    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices, mask.look,
-                true);
+    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.vertexCount,
+                mask.indices, 0, true);
     list.masks.push_back(std::move(mask));
     list.usesStencil = true;
 }
@@ -423,8 +435,8 @@ void DrawList::PopMask() {
     Mask& mask = list.masks.back();
     mask.material.state.stencil = DrawState::Stencil::Lower;
     ++mask.material.state.stencilLevel;
-    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.indices, mask.look,
-                true);
+    list.Record(mask.material, mask.shape.bounds, mask.shape.firstVertex, mask.vertexCount,
+                mask.indices, 0, true);
     list.masks.pop_back();
 }
 
