@@ -77,14 +77,18 @@ std::size_t KindOf(const Item& item) {
     return kind.look;
 }
 
+/// A picture that the GPU draws into, such as a camera's, or null.
+const RenderTexture* DrawnInto(const Texture* texture) {
+    return dynamic_cast<const RenderTexture*>(texture);
+}
+
 void MixMaterial(Footprint& footprint, const FlatMaterial& material) {
     const DrawState& state = material.state;
     footprint.Mix(material.shader, material.sampling, state.blend, state.depth, state.cull,
                   state.stencil, state.stencilLevel);
     // The scissor around the used part of a picture drawn into moves with what is drawn there,
     // and so with what its drawing changed.
-    const bool drawnInto = dynamic_cast<const RenderTexture*>(material.texture) != nullptr;
-    if (state.scissor && !drawnInto) footprint.Mix(*state.scissor);
+    if (state.scissor && !DrawnInto(material.texture)) footprint.Mix(*state.scissor);
     if (material.texture) footprint.Mix(material.texture->Id(), material.texture->Revision());
 }
 
@@ -268,8 +272,8 @@ void DrawList::Contents::FindDamage(Color background, const RenderTexture& canva
 void DrawList::Contents::IncludeCameraChanges() {
     std::vector<std::pair<std::uint64_t, int>> now;
     for (const Item& item : items) {
-        const auto* picture = dynamic_cast<const RenderTexture*>(item.material.texture);
-        if (!picture || picture == &kept) continue;
+        const RenderTexture* picture = DrawnInto(item.material.texture);
+        if (!picture) continue;
         now.emplace_back(picture->Id(), picture->DrawnFrames());
         const auto before =
             std::ranges::find(drawnFrames, picture->Id(), &std::pair<std::uint64_t, int>::first);
