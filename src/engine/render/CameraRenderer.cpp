@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <iterator>
 
 #include "base/Log.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,15 @@
 
 namespace velmoria {
 namespace {
+
+// Ties go by the look, so that neighbouring tiles agree whenever each of them was drawn.
+template <class Visible, class Order>
+void KeepTouching(std::vector<Visible>& visible, const Damage& damage, Order order) {
+    std::erase_if(visible,
+                  [&](const Visible& one) { return !damage.Touches(one.footprint.bounds); });
+    std::ranges::sort(visible, order,
+                      [](const Visible& one) { return std::pair(one.depth, one.footprint.look); });
+}
 
 CameraView ViewOf(const Camera& camera) {
     const auto lights = DirectionalLight::AllEnabled();
@@ -39,9 +49,13 @@ void CameraRenderer::DrawAll() {
 
 void CameraRenderer::WarmUp() {
     constexpr int Side = 4;
+    constexpr std::array Whole{Rect{0, 0, Side, Side}};
+    RenderTexture still(Side, Side, RenderTexture::Depth::Sampled);
+    gpu_.SetTarget(&still);
+    eraser_.Erase(gpu_, Vec2(Side), Whole, Color::Clear);
     RenderTexture target(Side, Side);
     gpu_.SetTarget(&target);
-    eraser_.Erase(gpu_, Vec2(Side), std::array{Rect{0, 0, Side, Side}}, Color::Clear);
+    eraser_.Restore(gpu_, still, Whole, Whole);
     ink_.WarmUp(gpu_, white_);
 }
 
@@ -63,15 +77,21 @@ void CameraRenderer::Draw(const Camera& camera) {
     UploadNewcomers();
     RenderTexture& target = *camera.targetTexture;
     Damage& damage = target.damage_;
-    Collect(camera, damage);
+    StillLayer& still = target.still_;
+    Collect(camera, damage, still);
     target.SetUsedPixels(camera.clearColor.a > 0 ? PixelBounds{Vec2(0), view_.pixels}
                                                  : damage.Contents());
+    if (still.InUse() && !still.Damaged().IsEmpty()) DrawStill(still, camera.clearColor);
     if (damage.IsEmpty()) return;
     ++target.drawnFrames_;
     KeepDamaged(damage);
 
     gpu_.SetTarget(&target);
-    eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
+    if (still.InUse()) {
+        eraser_.Restore(gpu_, still.Texture(), damage.Rectangles(), damage.UndamagedRectangles());
+    } else {
+        eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
+    }
     batcher_.Draw(gpu_, view_, opaque_, RenderQueue::Opaque, Shader::ForwardTag);
     // The opaque meshes are most of what there is to rasterise: that goes on while this thread
     // sets up the rest.
@@ -86,7 +106,7 @@ void CameraRenderer::Draw(const Camera& camera) {
     flatList_.Draw(gpu_);
 }
 
-void CameraRenderer::Collect(const Camera& camera, Damage& damage) {
+void CameraRenderer::Collect(const Camera& camera, Damage& damage, StillLayer& still) {
     view_ = ViewOf(camera);
     addedPasses_.clear();
     for (const RenderPassFeature* feature : RenderPassFeature::AllEnabled()) {
@@ -109,6 +129,8 @@ void CameraRenderer::Collect(const Camera& camera, Damage& damage) {
         damage.Add(mesh.footprint);
     }
 
+    still.Sort(opaque_, whole);
+
     flat_.clear();
     for (FlatRenderer* renderer : FlatRenderer::AllEnabled()) {
         const Node& node = renderer->GetNode();
@@ -120,19 +142,42 @@ void CameraRenderer::Collect(const Camera& camera, Damage& damage) {
     damage.EndFrame();
 }
 
-// Ties go by the look, so that neighbouring tiles agree whenever each of them was drawn.
 void CameraRenderer::KeepDamaged(const Damage& damage) {
-    const auto keep = [&](auto& visible, auto order) {
-        std::erase_if(visible,
-                      [&](const auto& one) { return !damage.Touches(one.footprint.bounds); });
-        std::ranges::sort(visible, order,
-                          [](const auto& one) { return std::pair(one.depth, one.footprint.look); });
-    };
-    keep(opaque_, std::less());
-    keep(transparent_, std::greater());
-    keep(flat_, std::greater());
+    KeepTouching(opaque_, damage, std::less());
+    KeepTouching(transparent_, damage, std::greater());
+    KeepTouching(flat_, damage, std::greater());
     for (auto* queue : {&opaque_, &transparent_}) {
         for (VisibleMesh& mesh : *queue) mesh.KeepTo(damage, view_);
+    }
+    // The still layer is copied in their place.
+    for (VisibleMesh& mesh : opaque_) {
+        if (mesh.still) mesh.parts = 0;
+    }
+}
+
+// The layer's depth is copied wherever the camera is damaged, and so is not locked: a scissor
+// keeps each damaged rectangle's meshes in it instead.
+void CameraRenderer::DrawStill(StillLayer& still, Color clearColor) {
+    const Damage& damage = still.Damaged();
+    still_.clear();
+    std::ranges::copy_if(opaque_, std::back_inserter(still_),
+                         [](const VisibleMesh& mesh) { return mesh.still; });
+    KeepTouching(still_, damage, std::less());
+    for (VisibleMesh& mesh : still_) mesh.KeepTo(damage, view_);
+
+    gpu_.SetTarget(&still.Texture());
+    const std::vector<Rect> rectangles = damage.Rectangles();
+    eraser_.Clear(gpu_, view_.pixels, rectangles, clearColor);
+    std::vector<VisibleMesh> inside;
+    for (const Rect& rectangle : rectangles) {
+        const PixelBounds bounds{rectangle.Min(), rectangle.Max()};
+        inside.clear();
+        std::ranges::copy_if(still_, std::back_inserter(inside), [&](const VisibleMesh& mesh) {
+            return mesh.footprint.bounds.Overlaps(bounds);
+        });
+        const PixelRect scissor{FloorToInt(rectangle.x), FloorToInt(rectangle.y),
+                                CeilToInt(rectangle.width), CeilToInt(rectangle.height)};
+        batcher_.Draw(gpu_, view_, inside, RenderQueue::Opaque, Shader::ForwardTag, scissor);
     }
 }
 

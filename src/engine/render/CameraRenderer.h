@@ -10,6 +10,7 @@
 #include "engine/render/InkPainter.h"
 #include "engine/render/MeshBatcher.h"
 #include "engine/render/RenderPassFeature.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 
 namespace velmoria {
@@ -34,8 +35,9 @@ private:
 
     void UploadNewcomers();
     void Draw(const Camera& camera);
-    void Collect(const Camera& camera, Damage& damage);
+    void Collect(const Camera& camera, Damage& damage, StillLayer& still);
     void KeepDamaged(const Damage& damage);
+    void DrawStill(StillLayer& still, Color clearColor);
     void DrawAddedPasses(RenderPass::Moment moment);
     void DrawInk(const Damage& damage, RenderQueue queue);
     void ListFlat();
@@ -55,6 +57,8 @@ private:
     CameraView view_;
     std::vector<VisibleMesh> opaque_;
     std::vector<VisibleMesh> transparent_;
+    /// Those of `opaque_` that are drawn into the still layer.
+    std::vector<VisibleMesh> still_;
     std::vector<VisibleFlat> flat_;
     std::vector<const RenderPass*> addedPasses_;
 };

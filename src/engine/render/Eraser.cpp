@@ -4,29 +4,95 @@
 #include <vector>
 
 #include "base/PerRun.h"
+#include "engine/render/RenderTexture.h"
 
 namespace velmoria {
 namespace {
 
 constexpr std::array Attributes = {2};
+// In clip space: all but the farthest depth, where anything drawn passes, and the nearest, where
+// nothing does.
+constexpr float FarDepth = 0.9999f;
+constexpr float NearDepth = -1;
 
 constexpr const char* VertexSource = R"(
+uniform vec4 uValues[2];
 layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, 0.9999, 1.0); })";
+void main() { gl_Position = vec4(aPosition, uValues[1].x, 1.0); })";
 
 constexpr const char* FragmentSource = R"(
-uniform vec4 uValues[1];
+uniform vec4 uValues[2];
 out vec4 result;
 void main() { result = vec4(uValues[0].rgb, 1.0) * uValues[0].a; })";
 
-// One for all, so that what the software renderer compiles for one serves every eraser.
-struct EraserProgram {
-    GpuProgram program{"eraser", VertexSource, FragmentSource};
+constexpr const char* CopyColorSource = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })";
+
+// Drawn blended, so that the colour stays as it is.
+constexpr const char* CopyDepthSource = R"(
+uniform sampler2D picture;
+out vec4 result;
+void main() {
+    gl_FragDepth = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).r;
+    result = vec4(0.0);
+})";
+
+// One of each for all, so that what the software renderer compiles for one serves every eraser.
+struct EraserPrograms {
+    GpuProgram cover{"eraser", VertexSource, FragmentSource};
+    GpuProgram copyColor{"copy colour", VertexSource, CopyColorSource};
+    GpuProgram copyDepth{"copy depth", VertexSource, CopyDepthSource};
 };
+
+std::array<Vec4, 2> Values(Color color, float depth) {
+    return {Vec4(color.r, color.g, color.b, color.a), Vec4(depth, 0, 0, 0)};
+}
 
 }  // namespace
 
 void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
+    EraserPrograms& programs = PerRun<EraserPrograms>();
+    // Linked with the first, so that a frame that first restores makes no objects.
+    if (!linked_) {
+        linked_ = gpu.SetProgram(programs.copyColor) && gpu.SetProgram(programs.copyDepth);
+    }
+    gpu.ClearDepthAndStencil();
+    Clear(gpu, size, rectangles, color);
+}
+
+void Eraser::Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
+    if (!gpu.SetProgram(PerRun<EraserPrograms>().cover, Values(color, FarDepth))) return;
+    gpu.SetState({.depth = DrawState::Depth::Replace});
+    Cover(gpu, size, rectangles);
+}
+
+void Eraser::Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles,
+                     std::span<const Rect> rest) {
+    EraserPrograms& programs = PerRun<EraserPrograms>();
+    const Vec2 size(from.Width(), from.Height());
+    // The stencil is not copied: nothing is drawn into it where the copy comes from.
+    gpu.ClearStencil();
+    if (gpu.SetProgram(programs.copyColor, Values(Color::Clear, FarDepth))) {
+        gpu.SetState({});
+        gpu.SetTexture(from, Sampling::Nearest);
+        Cover(gpu, size, rectangles);
+    }
+    if (gpu.SetProgram(programs.copyDepth, Values(Color::Clear, FarDepth))) {
+        gpu.SetState({.blend = true, .depth = DrawState::Depth::Replace});
+        gpu.SetDepthTexture(from);
+        Cover(gpu, size, rectangles);
+    }
+    // Nothing over anything leaves it as it was.
+    if (gpu.SetProgram(programs.cover, Values(Color::Clear, NearDepth))) {
+        gpu.SetState({.blend = true, .depth = DrawState::Depth::Replace});
+        Cover(gpu, size, rest);
+    }
+}
+
+void Eraser::Cover(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles) {
+    if (rectangles.empty()) return;
     std::vector<Vec2> corners;
     std::vector<std::uint32_t> indices;
     for (const Rect& rectangle : rectangles) {
@@ -36,10 +102,6 @@ void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color 
             corners.push_back(glm::min(rectangle.PointAt(corner), size) / size * 2.0f - 1.0f);
         }
     }
-    gpu.ClearDepthAndStencil();
-    const GpuProgram& program = PerRun<EraserProgram>().program;
-    if (!gpu.SetProgram(program, std::array{Vec4(color.r, color.g, color.b, color.a)})) return;
-    gpu.SetState({.depth = DrawState::Depth::Replace});
     gpu.Upload(geometry_, {Attributes}, std::as_bytes(std::span(corners)), indices);
     gpu.Draw(geometry_, 0, indices.size());
 }

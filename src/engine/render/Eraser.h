@@ -1,4 +1,5 @@
-// Clears parts of the current target and locks the rest: there, nothing passes a depth test.
+// Readies parts of the current target to be drawn again, and mostly locks the rest: there,
+// nothing passes a depth test.
 #pragma once
 
 #include <span>
@@ -9,11 +10,21 @@ namespace velmoria {
 
 class Eraser {
 public:
-    /// `rectangles` are in the pixels of a target of `size`.
+    /// Clears `rectangles`, in the pixels of a target of `size`.
     void Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
+    /// Clears `rectangles` as Erase does, but locks nothing: the rest keeps its depth too.
+    void Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
+    /// Copies the colour and depth within `rectangles` from `from`, which has been drawn into,
+    /// is of the target's size and keeps its depth `RenderTexture::Depth::Sampled`, and locks
+    /// `rest`, which with `rectangles` covers the target.
+    void Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles,
+                 std::span<const Rect> rest);
 
 private:
+    void Cover(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles);
+
     GpuGeometry geometry_;
+    bool linked_ = false;
 };
 
 }  // namespace velmoria

@@ -120,6 +120,11 @@ void Gpu::ClearDepthAndStencil() {
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Gpu::ClearStencil() {
+    SetState({});
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
+
 void Gpu::SetState(const DrawState& state) {
     if (state.blend != state_.blend) Enable(GL_BLEND, state.blend);
     if (state.depth != state_.depth) {

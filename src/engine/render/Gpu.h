@@ -60,11 +60,15 @@ public:
     void ClearColor(Color color);
     /// The depth becomes the nearest there is, and the stencil 0.
     void ClearDepthAndStencil();
+    void ClearStencil();
 
     void SetState(const DrawState& state);
     /// False, with an error logged once, when the program does not compile.
     bool SetProgram(const GpuProgram& program, std::span<const Vec4> values = {});
     void SetTexture(const Texture& texture, Sampling sampling);
+    /// Has the program sample the depth of `target`, kept as `RenderTexture::Depth::Sampled`,
+    /// which has been drawn into, in its red channel: 0 is the nearest, 1 the farthest.
+    void SetDepthTexture(const RenderTexture& target);
     /// Brings the GPU's copy of every texture that has one and has changed since up to date.
     /// Called before a frame hands over any drawing: the software renderer makes an upload wait
     /// for all drawing handed over so far whenever an earlier drawing, even a finished one, may

@@ -69,12 +69,32 @@ void Gpu::SetTargetStorage(RenderTexture& target) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            target.object_.Name(), 0);
-    if (!target.hasDepth_) return;
-    target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_, target.height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                              target.depth_.Name());
+    switch (target.depthKind_) {
+        case RenderTexture::Depth::None: return;
+        case RenderTexture::Depth::WithStencil:
+            target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
+            glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_,
+                                  target.height_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      target.depth_.Name());
+            return;
+        case RenderTexture::Depth::Sampled:
+            target.depth_ = GpuObject(GpuObject::Kind::Texture);
+            glBindTexture(GL_TEXTURE_2D, target.depth_.Name());
+            // Depth is never filtered.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, target.width_, target.height_, 0,
+                         GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
+                                   target.depth_.Name(), 0);
+            return;
+    }
+}
+
+void Gpu::SetDepthTexture(const RenderTexture& target) {
+    glBindTexture(GL_TEXTURE_2D, target.depth_.Name());
 }
 
 void Gpu::SetTexture(const Texture& texture, Sampling sampling) {

@@ -21,7 +21,7 @@ void MeshBatcher::Upload(Gpu& gpu, const Mesh& mesh) {
 }
 
 void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
-                       RenderQueue queue, std::string_view tag) {
+                       RenderQueue queue, std::string_view tag, std::optional<PixelRect> scissor) {
     count_ = 0;
     // The triangles that a mesh leaves out lie where only its own pass is sure to draw nothing.
     const bool ownPass = tag == Shader::ForwardTag;
@@ -39,7 +39,9 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
                                Vec4(view.toLight, 0)};
     for (const auto& [kind, instances] : std::span(batches_.data(), count_)) {
         if (!gpu.SetProgram(kind.pass->program, values)) continue;
-        gpu.SetState(kind.pass->state);
+        DrawState state = kind.pass->state;
+        state.scissor = scissor;
+        gpu.SetState(state);
         gpu.SetTexture(*kind.texture, Sampling::Linear);
         const std::vector<MeshPart>& parts = kind.mesh->Parts();
         for (std::size_t first = 0; first < parts.size();) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,7 +22,8 @@ public:
 
     /// `meshes` are in drawing order. Opaque ones leave it to join the first of their kind.
     void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
-              RenderQueue queue, std::string_view tag);
+              RenderQueue queue, std::string_view tag,
+              std::optional<PixelRect> scissor = std::nullopt);
 
 private:
     struct Instance {

@@ -11,6 +11,7 @@ void RenderTexture::Resize(int width, int height) {
     object_ = {};
     used_ = {};
     damage_.Forget();
+    still_.Forget();
 }
 
 void RenderTexture::SetUsedPixels(const PixelBounds& pixels) {

@@ -3,16 +3,18 @@
 #pragma once
 
 #include "engine/render/Damage.h"
+#include "engine/render/StillLayer.h"
 #include "engine/render/Texture.h"
 
 namespace velmoria {
 
 class RenderTexture : public Texture {
 public:
-    enum class Depth : std::uint8_t { None, WithStencil };
+    /// `Sampled` keeps the depth, with the stencil, in a texture that a program can read.
+    enum class Depth : std::uint8_t { None, WithStencil, Sampled };
 
     RenderTexture(int width, int height, Depth depth = Depth::WithStencil)
-        : Texture(width, height), hasDepth_(depth != Depth::None) {
+        : Texture(width, height), depthKind_(depth) {
         used_ = {};
     }
 
@@ -21,8 +23,10 @@ public:
 
     /// Counts the frames in which a camera drew into it...
     int DrawnFrames() const { return drawnFrames_; }
-    /// ...and tells which of its pixels the last of them changed.
+    /// ...and tells which of its pixels the last of them changed...
     const Damage& Damaged() const { return damage_; }
+    /// ...and which of its meshes it kept apart, as they stood still.
+    const StillLayer& Still() const { return still_; }
 
 private:
     friend class CameraRenderer;
@@ -30,9 +34,10 @@ private:
 
     void SetUsedPixels(const PixelBounds& pixels);
 
-    bool hasDepth_;
+    Depth depthKind_;
     int drawnFrames_ = 0;
     Damage damage_;
+    StillLayer still_;
     GpuObject depth_;
     GpuObject framebuffer_;
 };

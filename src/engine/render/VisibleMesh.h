@@ -33,6 +33,8 @@ struct VisibleMesh {
     std::uint64_t parts = ~std::uint64_t{0};
     /// Pixels by which its lines and their rounding reach beyond the mesh.
     float margin = 0;
+    /// Whether the camera's still layer holds it, so that its own pass need not draw it.
+    bool still = false;
 };
 
 }  // namespace velmoria

@@ -174,6 +174,40 @@ TEST_F(Cameras, WhatADrawingInPartLeavesIsWhatAWholeDrawingShows) {
     }
 }
 
+// Meshes that stand still are copied from a layer of their own where something near them changes.
+TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
+    Ball({0, 0, 0}, "inked", "fine").GetNode().transform.SetLocalScale(4);
+    Ball({3, -3, -4}, "glass").GetNode().transform.SetLocalScale(2);
+    Transform& leaving = Ball({-4, 4, 0}, "inked").GetNode().transform;
+    leaving.SetLocalScale(2);
+    Transform& moving = Ball({-4, 0, -3}, "inked").GetNode().transform;
+    moving.SetLocalScale(0.8f);
+    // Another camera, which sees the same but draws all of it into a new texture every frame.
+    Camera& whole =
+        *Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
+    Gpu& gpu = engine->GetDisplay().GetGpu();
+    const auto pixels = [&](RenderTexture& texture) {
+        gpu.SetTarget(&texture);
+        return gpu.ReadPixels();
+    };
+    bool kept = false;
+    for (int frame = 0; frame < 4 * StillLayer::StillFrames; ++frame) {
+        // It passes in front of the big ball and behind it, stops for a while and goes on; the
+        // ball at the top left, still until then, leaves later.
+        const float x =
+            -4 + static_cast<float>(std::clamp(frame, 0, 40) + std::max(frame - 80, 0)) / 10;
+        moving.SetPosition({x, x / 2, frame % 20 < 10 ? -3.0f : 3.0f});
+        if (frame > 90) leaving.SetPosition({-4, 4 - static_cast<float>(frame - 90) / 10, 0});
+        whole.targetTexture = std::make_shared<RenderTexture>(100, 100);
+        Draw();
+        kept = kept || camera->targetTexture->Still().InUse();
+        ASSERT_TRUE(std::ranges::equal(pixels(*camera->targetTexture).Pixels(),
+                                       pixels(*whole.targetTexture).Pixels()))
+            << "frame " << frame;
+    }
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
     Ball({0, 0, 0}, "inked").GetNode().transform.SetLocalScale(3);
     const Bitmap first = Screenshot();
