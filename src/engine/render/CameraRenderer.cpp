@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <span>
 
 #include "base/Log.h"
 #include "engine/render/Camera.h"
@@ -41,10 +42,19 @@ CameraView ViewOf(const Camera& camera) {
 CameraRenderer::CameraRenderer(Gpu& gpu)
     : gpu_(gpu), white_(Bitmap(1, 1, Color::White.ToBytes())) {}
 
-void CameraRenderer::DrawAll() {
+void CameraRenderer::CollectAll() {
+    UploadNewcomers();
+    count_ = 0;
     for (const Camera* camera : Camera::AllEnabled()) {
-        if (camera->targetTexture) Draw(*camera);
+        if (!camera->targetTexture) continue;
+        if (count_ == frames_.size()) frames_.emplace_back();
+        Collect(*camera, frames_[count_++]);
     }
+}
+
+void CameraRenderer::DrawAll() {
+    for (Frame& frame : std::span(frames_.data(), count_)) Draw(frame);
+    count_ = 0;
 }
 
 void CameraRenderer::WarmUp() {
@@ -73,101 +83,106 @@ void CameraRenderer::UploadNewcomers() {
     });
 }
 
-void CameraRenderer::Draw(const Camera& camera) {
-    UploadNewcomers();
+void CameraRenderer::Collect(const Camera& camera, Frame& frame) {
     RenderTexture& target = *camera.targetTexture;
     Damage& damage = target.damage_;
-    StillLayer& still = target.still_;
-    Collect(camera, damage, still);
-    target.SetUsedPixels(camera.clearColor.a > 0 ? PixelBounds{Vec2(0), view_.pixels}
+    frame.camera = &camera;
+    frame.view = ViewOf(camera);
+    const CameraView& view = frame.view;
+    frame.addedPasses.clear();
+    for (const RenderPassFeature* feature : RenderPassFeature::AllEnabled()) {
+        feature->AddPasses(camera, frame.addedPasses);
+    }
+    // Looks know meshes and materials by their addresses, which a newcomer may have inherited.
+    Footprint whole{{Vec2(0), view.pixels}};
+    whole.Mix(view, camera.clearColor, uploads_);
+    whole.MixBytes(std::as_bytes(std::span(frame.addedPasses)));
+    damage.BeginFrame(whole);
+
+    frame.opaque.clear();
+    frame.transparent.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
+        if (!renderer->mesh || !renderer->material || !camera.Sees(renderer->GetNode().layer))
+            continue;
+        const VisibleMesh mesh(*renderer, view, white_);
+        if (!mesh.footprint.bounds.Overlaps(whole.bounds) || std::isnan(mesh.depth)) continue;
+        frame.Queue(renderer->material->queue).push_back(mesh);
+        damage.Add(mesh.footprint);
+    }
+
+    target.still_.Sort(frame.opaque, whole);
+
+    frame.flat.clear();
+    for (FlatRenderer* renderer : FlatRenderer::AllEnabled()) {
+        const Node& node = renderer->GetNode();
+        const float depth = -glm::dot(node.transform.Position(), view.toCamera);
+        if (camera.Sees(node.layer) && !std::isnan(depth)) frame.flat.push_back({renderer, depth});
+    }
+    ListFlat(frame);
+    for (const VisibleFlat& flat : frame.flat) damage.Add(flat.footprint);
+    damage.EndFrame();
+
+    target.SetUsedPixels(camera.clearColor.a > 0 ? PixelBounds{Vec2(0), view.pixels}
                                                  : damage.Contents());
-    if (still.InUse() && !still.Damaged().IsEmpty()) DrawStill(still, camera.clearColor);
+    if (!damage.IsEmpty()) ++target.drawnFrames_;
+}
+
+void CameraRenderer::Draw(Frame& frame) {
+    const Camera& camera = *frame.camera;
+    RenderTexture& target = *camera.targetTexture;
+    const Damage& damage = target.damage_;
+    StillLayer& still = target.still_;
+    if (still.InUse() && !still.Damaged().IsEmpty()) DrawStill(frame, still);
     if (damage.IsEmpty()) return;
-    ++target.drawnFrames_;
-    KeepDamaged(damage);
+    KeepDamaged(frame, damage);
 
     gpu_.SetTarget(&target);
     if (still.InUse()) {
         eraser_.Restore(gpu_, still.Texture(), damage.Rectangles(), damage.UndamagedRectangles());
     } else {
-        eraser_.Erase(gpu_, view_.pixels, damage.Rectangles(), camera.clearColor);
+        eraser_.Erase(gpu_, frame.view.pixels, damage.Rectangles(), camera.clearColor);
     }
-    batcher_.Draw(gpu_, view_, opaque_, RenderQueue::Opaque, Shader::ForwardTag);
+    batcher_.Draw(gpu_, frame.view, frame.opaque, RenderQueue::Opaque, Shader::ForwardTag);
     // The opaque meshes are most of what there is to rasterise: that goes on while this thread
     // sets up the rest.
     gpu_.HandOver();
-    DrawAddedPasses(RenderPass::Moment::AfterOpaque);
-    DrawAddedPasses(RenderPass::Moment::BeforeTransparent);
+    DrawAddedPasses(frame, RenderPass::Moment::AfterOpaque);
+    DrawAddedPasses(frame, RenderPass::Moment::BeforeTransparent);
     // Ink leaves no depth, so an added pass would paint over it even from behind.
-    DrawInk(damage, RenderQueue::Opaque);
-    batcher_.Draw(gpu_, view_, transparent_, RenderQueue::Transparent, Shader::ForwardTag);
-    DrawInk(damage, RenderQueue::Transparent);
-    ListFlat();
+    DrawInk(frame, damage, RenderQueue::Opaque);
+    batcher_.Draw(gpu_, frame.view, frame.transparent, RenderQueue::Transparent,
+                  Shader::ForwardTag);
+    DrawInk(frame, damage, RenderQueue::Transparent);
+    ListFlat(frame);
     flatList_.Draw(gpu_);
 }
 
-void CameraRenderer::Collect(const Camera& camera, Damage& damage, StillLayer& still) {
-    view_ = ViewOf(camera);
-    addedPasses_.clear();
-    for (const RenderPassFeature* feature : RenderPassFeature::AllEnabled()) {
-        feature->AddPasses(camera, addedPasses_);
-    }
-    // Looks know meshes and materials by their addresses, which a newcomer may have inherited.
-    Footprint whole{{Vec2(0), view_.pixels}};
-    whole.Mix(view_, camera.clearColor, uploads_);
-    whole.MixBytes(std::as_bytes(std::span(addedPasses_)));
-    damage.BeginFrame(whole);
-
-    opaque_.clear();
-    transparent_.clear();
-    for (const MeshRenderer* renderer : MeshRenderer::AllEnabled()) {
-        if (!renderer->mesh || !renderer->material || !camera.Sees(renderer->GetNode().layer))
-            continue;
-        const VisibleMesh mesh(*renderer, view_, white_);
-        if (!mesh.footprint.bounds.Overlaps(whole.bounds) || std::isnan(mesh.depth)) continue;
-        Queue(renderer->material->queue).push_back(mesh);
-        damage.Add(mesh.footprint);
-    }
-
-    still.Sort(opaque_, whole);
-
-    flat_.clear();
-    for (FlatRenderer* renderer : FlatRenderer::AllEnabled()) {
-        const Node& node = renderer->GetNode();
-        const float depth = -glm::dot(node.transform.Position(), view_.toCamera);
-        if (camera.Sees(node.layer) && !std::isnan(depth)) flat_.push_back({renderer, depth});
-    }
-    ListFlat();
-    for (const VisibleFlat& flat : flat_) damage.Add(flat.footprint);
-    damage.EndFrame();
-}
-
-void CameraRenderer::KeepDamaged(const Damage& damage) {
-    KeepTouching(opaque_, damage, std::less());
-    KeepTouching(transparent_, damage, std::greater());
-    KeepTouching(flat_, damage, std::greater());
-    for (auto* queue : {&opaque_, &transparent_}) {
-        for (VisibleMesh& mesh : *queue) mesh.KeepTo(damage, view_);
+void CameraRenderer::KeepDamaged(Frame& frame, const Damage& damage) {
+    KeepTouching(frame.opaque, damage, std::less());
+    KeepTouching(frame.transparent, damage, std::greater());
+    KeepTouching(frame.flat, damage, std::greater());
+    for (auto* queue : {&frame.opaque, &frame.transparent}) {
+        for (VisibleMesh& mesh : *queue) mesh.KeepTo(damage, frame.view);
     }
     // The still layer is copied in their place.
-    for (VisibleMesh& mesh : opaque_) {
+    for (VisibleMesh& mesh : frame.opaque) {
         if (mesh.still) mesh.parts = 0;
     }
 }
 
 // The layer's depth is copied wherever the camera is damaged, and so is not locked: a scissor
 // keeps each damaged rectangle's meshes in it instead.
-void CameraRenderer::DrawStill(StillLayer& still, Color clearColor) {
+void CameraRenderer::DrawStill(const Frame& frame, StillLayer& still) {
     const Damage& damage = still.Damaged();
     still_.clear();
-    std::ranges::copy_if(opaque_, std::back_inserter(still_),
+    std::ranges::copy_if(frame.opaque, std::back_inserter(still_),
                          [](const VisibleMesh& mesh) { return mesh.still; });
     KeepTouching(still_, damage, std::less());
-    for (VisibleMesh& mesh : still_) mesh.KeepTo(damage, view_);
+    for (VisibleMesh& mesh : still_) mesh.KeepTo(damage, frame.view);
 
     gpu_.SetTarget(&still.Texture());
     const std::vector<Rect> rectangles = damage.Rectangles();
-    eraser_.Clear(gpu_, view_.pixels, rectangles, clearColor);
+    eraser_.Clear(gpu_, frame.view.pixels, rectangles, frame.camera->clearColor);
     std::vector<VisibleMesh> inside;
     for (const Rect& rectangle : rectangles) {
         const PixelBounds bounds{rectangle.Min(), rectangle.Max()};
@@ -177,25 +192,25 @@ void CameraRenderer::DrawStill(StillLayer& still, Color clearColor) {
         });
         const PixelRect scissor{FloorToInt(rectangle.x), FloorToInt(rectangle.y),
                                 CeilToInt(rectangle.width), CeilToInt(rectangle.height)};
-        batcher_.Draw(gpu_, view_, inside, RenderQueue::Opaque, Shader::ForwardTag, scissor);
+        batcher_.Draw(gpu_, frame.view, inside, RenderQueue::Opaque, Shader::ForwardTag, scissor);
     }
 }
 
-void CameraRenderer::DrawAddedPasses(RenderPass::Moment moment) {
-    for (const RenderPass* pass : addedPasses_) {
+void CameraRenderer::DrawAddedPasses(Frame& frame, RenderPass::Moment moment) {
+    for (const RenderPass* pass : frame.addedPasses) {
         if (pass->moment != moment) continue;
-        batcher_.Draw(gpu_, view_, Queue(pass->queue), pass->queue, pass->tag);
+        batcher_.Draw(gpu_, frame.view, frame.Queue(pass->queue), pass->queue, pass->tag);
     }
 }
 
-void CameraRenderer::DrawInk(const Damage& damage, RenderQueue queue) {
-    ink_.Draw(gpu_, view_, damage, Queue(queue), &Material::halo);
-    ink_.Draw(gpu_, view_, damage, Queue(queue), &Material::ink);
+void CameraRenderer::DrawInk(Frame& frame, const Damage& damage, RenderQueue queue) {
+    ink_.Draw(gpu_, frame.view, damage, frame.Queue(queue), &Material::halo);
+    ink_.Draw(gpu_, frame.view, damage, frame.Queue(queue), &Material::ink);
 }
 
-void CameraRenderer::ListFlat() {
-    flatList_.Begin(view_.pixels, view_.worldToClip);
-    for (VisibleFlat& flat : flat_) {
+void CameraRenderer::ListFlat(Frame& frame) {
+    flatList_.Begin(frame.view.pixels, frame.view.worldToClip);
+    for (VisibleFlat& flat : frame.flat) {
         FlatRenderer& renderer = *flat.renderer;
         Guarded([&] { renderer.Draw(flatList_, renderer.GetNode().transform.WorldMatrix()); });
         flat.footprint = flatList_.TakeFootprint();

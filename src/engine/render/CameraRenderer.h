@@ -21,6 +21,10 @@ class CameraRenderer {
 public:
     explicit CameraRenderer(Gpu& gpu);
 
+    /// Finds what each camera has to draw in this frame, and so where its texture changes,
+    /// which whatever shows the texture needs to know before it is drawn...
+    void CollectAll();
+    /// ...and draws it.
     void DrawAll();
     /// Has the renderer compile the code for the camera's own erasing and ink into a target of a
     /// camera's formats, which it would otherwise do in the first frame that shows a 3D scene.
@@ -32,18 +36,28 @@ private:
         float depth = 0;
         Footprint footprint;
     };
+    /// What one camera draws in this frame.
+    struct Frame {
+        std::vector<VisibleMesh>& Queue(RenderQueue queue) {
+            return queue == RenderQueue::Opaque ? opaque : transparent;
+        }
+
+        const Camera* camera = nullptr;
+        CameraView view;
+        std::vector<VisibleMesh> opaque;
+        std::vector<VisibleMesh> transparent;
+        std::vector<VisibleFlat> flat;
+        std::vector<const RenderPass*> addedPasses;
+    };
 
     void UploadNewcomers();
-    void Draw(const Camera& camera);
-    void Collect(const Camera& camera, Damage& damage, StillLayer& still);
-    void KeepDamaged(const Damage& damage);
-    void DrawStill(StillLayer& still, Color clearColor);
-    void DrawAddedPasses(RenderPass::Moment moment);
-    void DrawInk(const Damage& damage, RenderQueue queue);
-    void ListFlat();
-    std::vector<VisibleMesh>& Queue(RenderQueue queue) {
-        return queue == RenderQueue::Opaque ? opaque_ : transparent_;
-    }
+    void Collect(const Camera& camera, Frame& frame);
+    void Draw(Frame& frame);
+    void KeepDamaged(Frame& frame, const Damage& damage);
+    void DrawStill(const Frame& frame, StillLayer& still);
+    void DrawAddedPasses(Frame& frame, RenderPass::Moment moment);
+    void DrawInk(Frame& frame, const Damage& damage, RenderQueue queue);
+    void ListFlat(Frame& frame);
 
     Gpu& gpu_;
     Texture white_;
@@ -53,14 +67,10 @@ private:
     InkPainter ink_;
     DrawList flatList_;
 
-    // Of the camera that is being drawn.
-    CameraView view_;
-    std::vector<VisibleMesh> opaque_;
-    std::vector<VisibleMesh> transparent_;
-    /// Those of `opaque_` that are drawn into the still layer.
+    std::vector<Frame> frames_;  ///< Those past `count_` keep their memory for the next frame.
+    std::size_t count_ = 0;
+    /// Of the frame being drawn, those opaque meshes that are drawn into its still layer.
     std::vector<VisibleMesh> still_;
-    std::vector<VisibleFlat> flat_;
-    std::vector<const RenderPass*> addedPasses_;
 };
 
 }  // namespace velmoria

@@ -23,12 +23,12 @@ void Display::Draw(Color background, const std::function<void(DrawList&)>& paint
     if (frames_ < 2 && ++frames_ == 2) cameras_->WarmUp();
     gpu_.ResetDrawCalls();
     gpu_.UploadChanged();
-    cameras_->DrawAll();
+    cameras_->CollectAll();
 
     list_->Begin(Screen::Size());
     paint(*list_);
     if (offscreen_) offscreen_->Resize(Screen::Width(), Screen::Height());
-    list_->DrawAlone(gpu_, offscreen_.get(), background);
+    list_->DrawAlone(gpu_, offscreen_.get(), background, [&] { cameras_->DrawAll(); });
 }
 
 Bitmap Display::Capture() {

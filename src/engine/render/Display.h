@@ -22,7 +22,9 @@ public:
     Window& GetWindow() { return window_; }
     Gpu& GetGpu() { return gpu_; }
 
-    /// Draws the cameras, then the screen with what `paint` adds to the list.
+    /// Draws the cameras and the screen with what `paint` adds to the list. The cameras draw
+    /// once the screen has handed over what lies under their pictures, which the renderer
+    /// rasterises meanwhile.
     void Draw(Color background, const std::function<void(DrawList&)>& paint);
     /// Whether the frame after the first has done the renderer's warm-up, which a steady frame
     /// does not have to do.

@@ -448,13 +448,15 @@ Footprint DrawList::TakeFootprint() {
     return std::exchange(contents_->footprint, {});
 }
 
-void DrawList::DrawAlone(Gpu& gpu, RenderTexture* target, Color background) {
+void DrawList::DrawAlone(Gpu& gpu, RenderTexture* target, Color background,
+                         const std::function<void()>& drawCameras) {
     Contents& list = *contents_;
     list.backdrop.Prepare(gpu);
     // A window's picture is not kept from one frame to the next.
     RenderTexture& canvas = target ? *target : list.kept;
     if (!target) list.kept.Resize(static_cast<int>(list.size.x), static_cast<int>(list.size.y));
     list.FindDamage(background, canvas);
+    bool camerasDrawn = !drawCameras;
     if (!list.damage.IsEmpty()) {
         gpu.SetTarget(&canvas);
         const bool whole = list.damage.IsWhole();
@@ -465,8 +467,15 @@ void DrawList::DrawAlone(Gpu& gpu, RenderTexture* target, Color background) {
             list.eraser.Erase(gpu, list.size, list.damage.Rectangles(), background);
         }
         list.Batch(!whole);
-        list.batches.Draw(gpu);
+        list.batches.Draw(gpu, [&] {
+            if (camerasDrawn) return;
+            camerasDrawn = true;
+            gpu.HandOver();
+            drawCameras();
+            gpu.SetTarget(&canvas);
+        });
     }
+    if (!camerasDrawn) drawCameras();
     if (target) return;
     gpu.SetTarget(nullptr);
     gpu.CopyFrom(list.kept);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -69,8 +70,11 @@ public:
     /// Makes `target`, or the window when it is null, show the list on `background`. The list
     /// keeps that picture, and draws again only where it differs from the last one drawn alone:
     /// where anything was added, removed, moved or changed its look, or a camera drew into a
-    /// picture in it.
-    void DrawAlone(Gpu& gpu, RenderTexture* target, Color background);
+    /// picture in it. `drawCameras`, which draws those pictures, is called once, before the first
+    /// of them is drawn from: what lies under them is handed to the renderer first, to be
+    /// rasterised meanwhile.
+    void DrawAlone(Gpu& gpu, RenderTexture* target, Color background,
+                   const std::function<void()>& drawCameras = {});
     /// Draws the list over what the GPU's current target holds.
     void Draw(Gpu& gpu);
 

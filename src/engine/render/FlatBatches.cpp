@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/PerRun.h"
+#include "engine/render/RenderTexture.h"
 
 namespace velmoria {
 namespace {
@@ -84,7 +85,7 @@ FlatBatches::Batch& FlatBatches::BatchFor(const FlatMaterial& material, const Pi
     return batch;
 }
 
-void FlatBatches::Draw(Gpu& gpu) {
+void FlatBatches::Draw(Gpu& gpu, const std::function<void()>& beforeCameraPictures) {
     const std::span batches(batches_.data(), count_);
     indices_.clear();
     for (const Batch& batch : batches) {
@@ -95,6 +96,10 @@ void FlatBatches::Draw(Gpu& gpu) {
     const auto& programs = PerRun<FlatPrograms>().programs;
     std::size_t first = 0;
     for (const auto& [material, bounds, indices] : batches) {
+        const auto* picture = dynamic_cast<const RenderTexture*>(material.texture);
+        if (beforeCameraPictures && picture && !picture->Damaged().IsEmpty()) {
+            beforeCameraPictures();
+        }
         if (gpu.SetProgram(programs[static_cast<std::size_t>(material.shader)])) {
             gpu.SetState(material.state);
             if (material.texture) gpu.SetTexture(*material.texture, material.sampling);

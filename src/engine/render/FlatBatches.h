@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/Footprint.h"
@@ -38,7 +39,9 @@ public:
              std::span<const std::uint32_t> indices);
     /// Forgets the triangles added so far, but not the vertices.
     void DropTriangles() { count_ = 0; }
-    void Draw(Gpu& gpu);
+    /// `beforeCameraPictures`, if set, is called before each batch drawn from a picture that a
+    /// camera draws into in this frame.
+    void Draw(Gpu& gpu, const std::function<void()>& beforeCameraPictures = {});
 
     std::vector<FlatVertex> vertices;
 
