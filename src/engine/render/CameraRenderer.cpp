@@ -48,7 +48,9 @@ void CameraRenderer::CollectAll() {
     for (const Camera* camera : Camera::AllEnabled()) {
         if (!camera->targetTexture) continue;
         if (count_ == frames_.size()) frames_.emplace_back();
-        Collect(*camera, frames_[count_++]);
+        Frame& frame = frames_[count_++];
+        Collect(*camera, frame);
+        KeepStill(frame);
     }
 }
 
@@ -60,11 +62,12 @@ void CameraRenderer::DrawAll() {
 void CameraRenderer::WarmUp() {
     constexpr int Side = 4;
     constexpr std::array Whole{Rect{0, 0, Side, Side}};
-    RenderTexture still(Side, Side, RenderTexture::Depth::Sampled);
+    RenderTexture still(Side, Side);
     gpu_.SetTarget(&still);
     eraser_.Erase(gpu_, Vec2(Side), Whole, Color::Clear);
     RenderTexture target(Side, Side);
     gpu_.SetTarget(&target);
+    gpu_.CopyDepthFrom(still, Whole);
     eraser_.Restore(gpu_, still, Whole, Whole);
     ink_.WarmUp(gpu_, white_);
 }
@@ -127,12 +130,22 @@ void CameraRenderer::Collect(const Camera& camera, Frame& frame) {
     if (!damage.IsEmpty()) ++target.drawnFrames_;
 }
 
+// Done as the frame begins, as the copy of the depth waits for all drawing handed over before it.
+void CameraRenderer::KeepStill(const Frame& frame) {
+    RenderTexture& target = *frame.camera->targetTexture;
+    StillLayer& still = target.still_;
+    if (!still.InUse()) return;
+    if (!still.Damaged().IsEmpty()) DrawStill(frame, still);
+    if (target.damage_.IsEmpty()) return;
+    gpu_.SetTarget(&target);
+    gpu_.CopyDepthFrom(still.Texture(), target.damage_.Rectangles());
+}
+
 void CameraRenderer::Draw(Frame& frame) {
     const Camera& camera = *frame.camera;
     RenderTexture& target = *camera.targetTexture;
     const Damage& damage = target.damage_;
     StillLayer& still = target.still_;
-    if (still.InUse() && !still.Damaged().IsEmpty()) DrawStill(frame, still);
     if (damage.IsEmpty()) return;
     KeepDamaged(frame, damage);
 
@@ -181,6 +194,8 @@ void CameraRenderer::DrawStill(const Frame& frame, StillLayer& still) {
     for (VisibleMesh& mesh : still_) mesh.KeepTo(damage, frame.view);
 
     gpu_.SetTarget(&still.Texture());
+    // Copied with the depth, and never drawn into here.
+    gpu_.ClearStencil();
     const std::vector<Rect> rectangles = damage.Rectangles();
     eraser_.Clear(gpu_, frame.view.pixels, rectangles, frame.camera->clearColor);
     std::vector<VisibleMesh> inside;

@@ -52,6 +52,7 @@ private:
 
     void UploadNewcomers();
     void Collect(const Camera& camera, Frame& frame);
+    void KeepStill(const Frame& frame);
     void Draw(Frame& frame);
     void KeepDamaged(Frame& frame, const Damage& damage);
     void DrawStill(const Frame& frame, StillLayer& still);

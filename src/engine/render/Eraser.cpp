@@ -30,20 +30,10 @@ uniform sampler2D picture;
 out vec4 result;
 void main() { result = texelFetch(picture, ivec2(gl_FragCoord.xy), 0); })";
 
-// Drawn blended, so that the colour stays as it is.
-constexpr const char* CopyDepthSource = R"(
-uniform sampler2D picture;
-out vec4 result;
-void main() {
-    gl_FragDepth = texelFetch(picture, ivec2(gl_FragCoord.xy), 0).r;
-    result = vec4(0.0);
-})";
-
 // One of each for all, so that what the software renderer compiles for one serves every eraser.
 struct EraserPrograms {
     GpuProgram cover{"eraser", VertexSource, FragmentSource};
     GpuProgram copyColor{"copy colour", VertexSource, CopyColorSource};
-    GpuProgram copyDepth{"copy depth", VertexSource, CopyDepthSource};
 };
 
 std::array<Vec4, 2> Values(Color color, float depth) {
@@ -55,9 +45,7 @@ std::array<Vec4, 2> Values(Color color, float depth) {
 void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
     EraserPrograms& programs = PerRun<EraserPrograms>();
     // Linked with the first, so that a frame that first restores makes no objects.
-    if (!linked_) {
-        linked_ = gpu.SetProgram(programs.copyColor) && gpu.SetProgram(programs.copyDepth);
-    }
+    if (!linked_) linked_ = gpu.SetProgram(programs.copyColor);
     gpu.ClearDepthAndStencil();
     Clear(gpu, size, rectangles, color);
 }
@@ -72,16 +60,9 @@ void Eraser::Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> 
                      std::span<const Rect> rest) {
     EraserPrograms& programs = PerRun<EraserPrograms>();
     const Vec2 size(from.Width(), from.Height());
-    // The stencil is not copied: nothing is drawn into it where the copy comes from.
-    gpu.ClearStencil();
     if (gpu.SetProgram(programs.copyColor, Values(Color::Clear, FarDepth))) {
         gpu.SetState({});
         gpu.SetTexture(from, Sampling::Nearest);
-        Cover(gpu, size, rectangles);
-    }
-    if (gpu.SetProgram(programs.copyDepth, Values(Color::Clear, FarDepth))) {
-        gpu.SetState({.blend = true, .depth = DrawState::Depth::Replace});
-        gpu.SetDepthTexture(from);
         Cover(gpu, size, rectangles);
     }
     // Nothing over anything leaves it as it was.

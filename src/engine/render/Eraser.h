@@ -14,9 +14,9 @@ public:
     void Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
     /// Clears `rectangles` as Erase does, but locks nothing: the rest keeps its depth too.
     void Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
-    /// Copies the colour and depth within `rectangles` from `from`, which has been drawn into,
-    /// is of the target's size and keeps its depth `RenderTexture::Depth::Sampled`, and locks
-    /// `rest`, which with `rectangles` covers the target.
+    /// Copies the colour within `rectangles` from `from`, which has been drawn into and is of
+    /// the target's size, and locks `rest`, which with `rectangles` covers the target. Their
+    /// depth is copied by Gpu::CopyDepthFrom.
     void Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles,
                  std::span<const Rect> rest);
 

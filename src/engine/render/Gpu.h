@@ -57,6 +57,10 @@ public:
     /// Copies the pixels of `source`, which has been drawn into, to the current target, which
     /// must be of its size.
     void CopyFrom(const RenderTexture& source);
+    /// Copies the depth and stencil within `rectangles` (in pixels) of `source`, which has been
+    /// drawn into, to the current target, which must be of its size and formats. Exactly, unlike
+    /// a program, which reads a depth as a float; but it waits for all drawing handed over.
+    void CopyDepthFrom(const RenderTexture& source, std::span<const Rect> rectangles);
     void ClearColor(Color color);
     /// The depth becomes the nearest there is, and the stencil 0.
     void ClearDepthAndStencil();
@@ -66,9 +70,6 @@ public:
     /// False, with an error logged once, when the program does not compile.
     bool SetProgram(const GpuProgram& program, std::span<const Vec4> values = {});
     void SetTexture(const Texture& texture, Sampling sampling);
-    /// Has the program sample the depth of `target`, kept as `RenderTexture::Depth::Sampled`,
-    /// which has been drawn into, in its red channel: 0 is the nearest, 1 the farthest.
-    void SetDepthTexture(const RenderTexture& target);
     /// Brings the GPU's copy of every texture that has one and has changed since up to date.
     /// Called before a frame hands over any drawing: the software renderer makes an upload wait
     /// for all drawing handed over so far whenever an earlier drawing, even a finished one, may

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -63,38 +64,37 @@ void Gpu::CopyFrom(const RenderTexture& source) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
 }
 
+void Gpu::CopyDepthFrom(const RenderTexture& source, std::span<const Rect> rectangles) {
+    // A scissor would narrow the copy.
+    SetState({});
+    GLint target = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer_.Name());
+    for (const Rect& rectangle : rectangles) {
+        const int left = std::max(FloorToInt(rectangle.x), 0);
+        const int bottom = std::max(FloorToInt(rectangle.y), 0);
+        const int right = std::min(CeilToInt(rectangle.x + rectangle.width), source.width_);
+        const int top = std::min(CeilToInt(rectangle.y + rectangle.height), source.height_);
+        if (left >= right || bottom >= top) continue;
+        // Depth and stencil together, which the software renderer copies as they are.
+        glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top,
+                          GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(target));
+}
+
 void Gpu::SetTargetStorage(RenderTexture& target) {
     target.object_ = MakeTexture(target.width_, target.height_, TextureFormat::Rgba, nullptr);
     target.framebuffer_ = GpuObject(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer_.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            target.object_.Name(), 0);
-    switch (target.depthKind_) {
-        case RenderTexture::Depth::None: return;
-        case RenderTexture::Depth::WithStencil:
-            target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
-            glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_,
-                                  target.height_);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                      target.depth_.Name());
-            return;
-        case RenderTexture::Depth::Sampled:
-            target.depth_ = GpuObject(GpuObject::Kind::Texture);
-            glBindTexture(GL_TEXTURE_2D, target.depth_.Name());
-            // Depth is never filtered.
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH24_STENCIL8, target.width_, target.height_, 0,
-                         GL_DEPTH_STENCIL, GL_UNSIGNED_INT_24_8, nullptr);
-            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D,
-                                   target.depth_.Name(), 0);
-            return;
-    }
-}
-
-void Gpu::SetDepthTexture(const RenderTexture& target) {
-    glBindTexture(GL_TEXTURE_2D, target.depth_.Name());
+    if (!target.hasDepth_) return;
+    target.depth_ = GpuObject(GpuObject::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth_.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width_, target.height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target.depth_.Name());
 }
 
 void Gpu::SetTexture(const Texture& texture, Sampling sampling) {

@@ -10,11 +10,10 @@ namespace velmoria {
 
 class RenderTexture : public Texture {
 public:
-    /// `Sampled` keeps the depth, with the stencil, in a texture that a program can read.
-    enum class Depth : std::uint8_t { None, WithStencil, Sampled };
+    enum class Depth : std::uint8_t { None, WithStencil };
 
     RenderTexture(int width, int height, Depth depth = Depth::WithStencil)
-        : Texture(width, height), depthKind_(depth) {
+        : Texture(width, height), hasDepth_(depth != Depth::None) {
         used_ = {};
     }
 
@@ -34,7 +33,7 @@ private:
 
     void SetUsedPixels(const PixelBounds& pixels);
 
-    Depth depthKind_;
+    bool hasDepth_;
     int drawnFrames_ = 0;
     Damage damage_;
     StillLayer still_;

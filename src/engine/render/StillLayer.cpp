@@ -29,9 +29,7 @@ void StillLayer::Sort(std::span<VisibleMesh> opaque, const Footprint& view) {
 
     const int width = static_cast<int>(view.bounds.max.x);
     const int height = static_cast<int>(view.bounds.max.y);
-    if (!texture_) {
-        texture_ = std::make_unique<RenderTexture>(width, height, RenderTexture::Depth::Sampled);
-    }
+    if (!texture_) texture_ = std::make_unique<RenderTexture>(width, height);
     texture_->Resize(width, height);
     // What the layer held when it was last in use is out of date.
     if (!wasInUse) damage_.Forget();
