@@ -68,7 +68,7 @@ void CameraRenderer::WarmUp() {
     RenderTexture target(Side, Side);
     gpu_.SetTarget(&target);
     gpu_.CopyDepthFrom(still, Whole);
-    eraser_.Restore(gpu_, still, Whole, Whole);
+    eraser_.Restore(gpu_, still, Whole);
     ink_.WarmUp(gpu_, white_);
 }
 
@@ -138,6 +138,8 @@ void CameraRenderer::KeepStill(const Frame& frame) {
     if (!still.Damaged().IsEmpty()) DrawStill(frame, still);
     if (target.damage_.IsEmpty()) return;
     gpu_.SetTarget(&target);
+    // All locked, as the eraser would, and the damaged tiles opened by the copy.
+    gpu_.ClearDepthAndStencil();
     gpu_.CopyDepthFrom(still.Texture(), target.damage_.Rectangles());
 }
 
@@ -151,7 +153,7 @@ void CameraRenderer::Draw(Frame& frame) {
 
     gpu_.SetTarget(&target);
     if (still.InUse()) {
-        eraser_.Restore(gpu_, still.Texture(), damage.Rectangles(), damage.UndamagedRectangles());
+        eraser_.Restore(gpu_, still.Texture(), damage.Rectangles());
     } else {
         eraser_.Erase(gpu_, frame.view.pixels, damage.Rectangles(), camera.clearColor);
     }

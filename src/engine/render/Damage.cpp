@@ -57,21 +57,10 @@ bool Damage::Touches(const PixelBounds& bounds) const {
 }
 
 std::vector<Rect> Damage::Rectangles() const {
-    return RectanglesOf(rows_);
-}
-
-std::vector<Rect> Damage::UndamagedRectangles() const {
-    const auto [firstRow, endRow, columns] = TilesUnder(view_);
-    Rows rest{};
-    for (int row = firstRow; row < endRow; ++row) rest[row] = ~rows_[row] & columns;
-    return RectanglesOf(rest);
-}
-
-std::vector<Rect> Damage::RectanglesOf(const Rows& rows) const {
     std::vector<Rect> rectangles;
     for (int row = 0, endRow = 0; row < Tiles; row = endRow) {
-        while (endRow < Tiles && rows[endRow] == rows[row]) ++endRow;
-        for (std::uint64_t left = rows[row]; left != 0;) {
+        while (endRow < Tiles && rows_[endRow] == rows_[row]) ++endRow;
+        for (std::uint64_t left = rows_[row]; left != 0;) {
             const int column = std::countr_zero(left);
             const int endColumn = column + std::countr_one(left >> column);
             rectangles.push_back(Rect::FromCorners(Vec2(column, row) * tileSize_,

@@ -28,10 +28,8 @@ public:
     /// Whether all of the view is damaged.
     bool IsWhole() const;
     bool Touches(const PixelBounds& bounds) const;
-    /// The damaged tiles, as few rectangles that do not overlap...
+    /// The damaged tiles, as few rectangles that do not overlap.
     std::vector<Rect> Rectangles() const;
-    /// ...and the rest of the view.
-    std::vector<Rect> UndamagedRectangles() const;
     /// The box around all that was added.
     const PixelBounds& Contents() const { return contents_; }
 
@@ -46,7 +44,6 @@ private:
     };
 
     TileRange TilesUnder(const PixelBounds& bounds) const;
-    std::vector<Rect> RectanglesOf(const Rows& rows) const;
 
     Vec2 tileSize_{1};
     PixelBounds view_;

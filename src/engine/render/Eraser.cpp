@@ -10,10 +10,8 @@ namespace velmoria {
 namespace {
 
 constexpr std::array Attributes = {2};
-// In clip space: all but the farthest depth, where anything drawn passes, and the nearest, where
-// nothing does.
+// In clip space: all but the farthest depth, where anything drawn passes.
 constexpr float FarDepth = 0.9999f;
-constexpr float NearDepth = -1;
 
 constexpr const char* VertexSource = R"(
 uniform vec4 uValues[2];
@@ -56,20 +54,11 @@ void Eraser::Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color 
     Cover(gpu, size, rectangles);
 }
 
-void Eraser::Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles,
-                     std::span<const Rect> rest) {
-    EraserPrograms& programs = PerRun<EraserPrograms>();
-    const Vec2 size(from.Width(), from.Height());
-    if (gpu.SetProgram(programs.copyColor, Values(Color::Clear, FarDepth))) {
-        gpu.SetState({});
-        gpu.SetTexture(from, Sampling::Nearest);
-        Cover(gpu, size, rectangles);
-    }
-    // Nothing over anything leaves it as it was.
-    if (gpu.SetProgram(programs.cover, Values(Color::Clear, NearDepth))) {
-        gpu.SetState({.blend = true, .depth = DrawState::Depth::Replace});
-        Cover(gpu, size, rest);
-    }
+void Eraser::Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles) {
+    if (!gpu.SetProgram(PerRun<EraserPrograms>().copyColor, Values(Color::Clear, FarDepth))) return;
+    gpu.SetState({});
+    gpu.SetTexture(from, Sampling::Nearest);
+    Cover(gpu, Vec2(from.Width(), from.Height()), rectangles);
 }
 
 void Eraser::Cover(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles) {

@@ -1,5 +1,5 @@
-// Readies parts of the current target to be drawn again, and mostly locks the rest: there,
-// nothing passes a depth test.
+// Readies parts of the current target to be drawn again, and locks the rest: there, nothing
+// passes a depth test.
 #pragma once
 
 #include <span>
@@ -15,10 +15,9 @@ public:
     /// Clears `rectangles` as Erase does, but locks nothing: the rest keeps its depth too.
     void Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
     /// Copies the colour within `rectangles` from `from`, which has been drawn into and is of
-    /// the target's size, and locks `rest`, which with `rectangles` covers the target. Their
-    /// depth is copied by Gpu::CopyDepthFrom.
-    void Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles,
-                 std::span<const Rect> rest);
+    /// the target's size. The depth is for Gpu::CopyDepthFrom to copy, after a clear that locks
+    /// the rest.
+    void Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles);
 
 private:
     void Cover(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles);
