@@ -138,8 +138,7 @@ void CameraRenderer::KeepStill(const Frame& frame) {
     if (!still.Damaged().IsEmpty()) DrawStill(frame, still);
     if (target.damage_.IsEmpty()) return;
     gpu_.SetTarget(&target);
-    // All locked, as the eraser would, and the damaged tiles opened by the copy.
-    gpu_.ClearDepthAndStencil();
+    // Locked since the end of the last frame's drawing, the damaged tiles are opened by the copy.
     gpu_.CopyDepthFrom(still.Texture(), target.damage_.Rectangles());
 }
 
@@ -170,6 +169,9 @@ void CameraRenderer::Draw(Frame& frame) {
     DrawInk(frame, damage, RenderQueue::Transparent);
     ListFlat(frame);
     flatList_.Draw(gpu_);
+    // Locked for the next frame's copy from the still layer, which would have to wait for the
+    // clearing if it were done then.
+    gpu_.ClearDepthAndStencil();
 }
 
 void CameraRenderer::KeepDamaged(Frame& frame, const Damage& damage) {
