@@ -10,16 +10,13 @@ namespace velmoria {
 namespace {
 
 constexpr std::array Attributes = {2};
-// In clip space: all but the farthest depth, where anything drawn passes.
-constexpr float FarDepth = 0.9999f;
 
 constexpr const char* VertexSource = R"(
-uniform vec4 uValues[2];
 layout(location = 0) in vec2 aPosition;
-void main() { gl_Position = vec4(aPosition, uValues[1].x, 1.0); })";
+void main() { gl_Position = vec4(aPosition, 0.9999, 1.0); })";
 
 constexpr const char* FragmentSource = R"(
-uniform vec4 uValues[2];
+uniform vec4 uValues[1];
 out vec4 result;
 void main() { result = vec4(uValues[0].rgb, 1.0) * uValues[0].a; })";
 
@@ -34,10 +31,6 @@ struct EraserPrograms {
     GpuProgram copyColor{"copy colour", VertexSource, CopyColorSource};
 };
 
-std::array<Vec4, 2> Values(Color color, float depth) {
-    return {Vec4(color.r, color.g, color.b, color.a), Vec4(depth, 0, 0, 0)};
-}
-
 }  // namespace
 
 void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
@@ -49,13 +42,14 @@ void Eraser::Erase(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color 
 }
 
 void Eraser::Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color) {
-    if (!gpu.SetProgram(PerRun<EraserPrograms>().cover, Values(color, FarDepth))) return;
+    const std::array values{Vec4(color.r, color.g, color.b, color.a)};
+    if (!gpu.SetProgram(PerRun<EraserPrograms>().cover, values)) return;
     gpu.SetState({.depth = DrawState::Depth::Replace});
     Cover(gpu, size, rectangles);
 }
 
 void Eraser::Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles) {
-    if (!gpu.SetProgram(PerRun<EraserPrograms>().copyColor, Values(Color::Clear, FarDepth))) return;
+    if (!gpu.SetProgram(PerRun<EraserPrograms>().copyColor)) return;
     gpu.SetState({});
     gpu.SetTexture(from, Sampling::Nearest);
     Cover(gpu, Vec2(from.Width(), from.Height()), rectangles);

@@ -15,8 +15,8 @@ public:
     /// Clears `rectangles` as Erase does, but locks nothing: the rest keeps its depth too.
     void Clear(Gpu& gpu, Vec2 size, std::span<const Rect> rectangles, Color color);
     /// Copies the colour within `rectangles` from `from`, which has been drawn into and is of
-    /// the target's size. The depth is for Gpu::CopyDepthFrom to copy, after a clear that locks
-    /// the rest.
+    /// the target's size. Their depth is for Gpu::CopyDepthFrom to copy, into a target that is
+    /// locked elsewhere.
     void Restore(Gpu& gpu, const RenderTexture& from, std::span<const Rect> rectangles);
 
 private:

@@ -64,6 +64,7 @@ public:
     void ClearColor(Color color);
     /// The depth becomes the nearest there is, and the stencil 0.
     void ClearDepthAndStencil();
+    /// The stencil becomes 0, and the depth stays.
     void ClearStencil();
 
     void SetState(const DrawState& state);
