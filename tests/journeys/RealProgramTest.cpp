@@ -23,10 +23,12 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 // A disk so small that it can be filled, mounted where only this process and its children see it,
-// so that it goes with them however they end.
+// so that it goes with them however they end. It is mounted on a folder of its own unless given
+// one that is there already.
 class SmallDisk {
 public:
-    explicit SmallDisk(std::size_t bytes) {
+    explicit SmallDisk(std::size_t bytes, const fs::path& place = {})
+        : place_(place.empty() ? folder_.Path() : place) {
         const std::string size = "size=" + std::to_string(bytes);
         const bool mounted = unshare(CLONE_NEWNS) == 0 &&
                              mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
@@ -41,7 +43,7 @@ public:
 
     /// Why no disk could be mounted; empty when it was.
     const std::string& Refusal() const { return refusal_; }
-    const fs::path& Path() const { return folder_.Path(); }
+    const fs::path& Path() const { return place_; }
 
     void Fill() const {
         std::ofstream filler(Path() / "filler", std::ios::binary);
@@ -52,6 +54,7 @@ public:
 
 private:
     TemporaryFolder folder_;
+    fs::path place_;
     std::string refusal_;
 };
 
@@ -152,6 +155,40 @@ TEST_F(RealProgram, OnADiskThatIsFullFromTheFirstStartItPlaysAndKeepsItsSave) {
     EXPECT_TRUE(game.Terminate()) << game.Output();
     EXPECT_EQ(StoredStamina(disk.Path()), Stamina - 2) << game.Output();
 }
+
+// The driver keeps its cache in a folder of its own inside the cache home, and that folder may lead
+// to another disk, through a link or with the disk mounted on it, while the cache home has room.
+enum class OtherDisk { Linked, Mounted };
+
+void PrintTo(OtherDisk disk, std::ostream* out) {
+    *out << (disk == OtherDisk::Linked ? "Linked" : "Mounted");
+}
+
+class RealProgramWithTheDriversFolder : public RealProgram,
+                                        public testing::WithParamInterface<OtherDisk> {};
+
+TEST_P(RealProgramWithTheDriversFolder, OnAFullDiskOfItsOwnFromTheFirstStartItPlays) {
+    const bool mounted = GetParam() == OtherDisk::Mounted;
+    const fs::path folder = dataHome.Path() / "mesa_shader_cache";
+    if (mounted) fs::create_directory(folder);
+    const SmallDisk disk(400 * 1024, mounted ? folder : fs::path());
+    if (!disk.Refusal().empty()) GTEST_SKIP() << "No small disk can be mounted: " << disk.Refusal();
+    if (!mounted) fs::create_directory_symlink(disk.Path(), folder);
+    disk.Fill();
+
+    GameProcess game(dataHome.Path());
+    Await(game, [&] {
+        game.Output();
+        return game.HasEnded() || StoredStamina() == Stamina - 1;
+    });
+    ASSERT_FALSE(game.HasEnded()) << "It ended with " << game.AwaitExit() << ":\n" << game.Output();
+    EXPECT_THAT(game.Output(), testing::HasSubstr("keeps no cache"));
+    EXPECT_TRUE(game.Terminate()) << game.Output();
+}
+
+INSTANTIATE_TEST_SUITE_P(, RealProgramWithTheDriversFolder,
+                         testing::Values(OtherDisk::Linked, OtherDisk::Mounted),
+                         testing::PrintToStringParamName());
 
 TEST_F(RealProgram, WithoutADisplayItSaysSoAndFails) {
     GameProcess game(dataHome.Path(), GameProcess::Disk::Free, GameProcess::Display::Missing);

@@ -30,20 +30,26 @@ std::optional<fs::path> Setting(const char* name) {
     return value;
 }
 
+// The folder that the driver makes inside whichever folder its settings name.
+constexpr const char* OwnFolder = "mesa_shader_cache";
+
 // Where the driver would put its cache, in the driver's own order. Without a setting it looks up
 // the home folder in the password database rather than in HOME, which may differ: both are weighed.
 std::vector<fs::path> CacheFolders() {
     for (const char* name : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME"}) {
-        if (std::optional<fs::path> folder = Setting(name)) return {*folder};
+        if (std::optional<fs::path> folder = Setting(name)) return {*folder / OwnFolder};
     }
     std::vector<fs::path> folders;
-    if (std::optional<fs::path> home = Setting("HOME")) folders.push_back(*home / ".cache");
+    if (std::optional<fs::path> home = Setting("HOME"))
+        folders.push_back(*home / ".cache" / OwnFolder);
     if (const passwd* user = getpwuid(getuid()))
-        folders.push_back(fs::path(user->pw_dir) / ".cache");
+        folders.push_back(fs::path(user->pw_dir) / ".cache" / OwnFolder);
     return folders;
 }
 
-// A folder that is not there yet is made on the disk of the nearest one that is.
+// The driver's folder may be a link to another disk, or have one mounted on it, so the room is
+// weighed where the links lead. A folder that is not there yet is made on the disk of the nearest
+// one that is.
 std::optional<std::uintmax_t> Room(const fs::path& folder) {
     std::error_code error;
     fs::path existing = fs::absolute(folder, error);
