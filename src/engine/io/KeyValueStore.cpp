@@ -22,6 +22,7 @@ constexpr int BusyTimeoutMilliseconds = 500;
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
         : runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    DatabaseError(int code, const std::string& message) : runtime_error(message), code(code) {}
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT; }
     int code;
 };
@@ -99,6 +100,22 @@ bool AnyPartMayExist(const fs::path& store) {
         StoreParts, [&](const char* suffix) { return MayExist(WithSuffix(store, suffix)); });
 }
 
+void RemoveWithJournals(const fs::path& store) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+        fs::remove(WithSuffix(store, suffix), ignored);
+    }
+}
+
+// Even a file whose every row reads may hold an index that lists other rows, or none: a write
+// through it would then add a second row under a key, and a read would find whichever the query
+// plan meets first.
+void CheckIntegrity(sqlite3* database) {
+    Statement check(database, "PRAGMA integrity_check(1)");
+    const std::string verdict = check.NextRow() ? check.Text(0) : "no verdict";
+    if (verdict != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its integrity check");
+}
+
 // What was set aside may hold the only copy of a save, so not even a name that was taken after it
 // was found free may cost it. A file system that cannot be asked to refuse a rename over a file
 // still refuses a link under a name that exists.
@@ -129,7 +146,6 @@ void KeyValueStore::Closer::operator()(sqlite3* database) const {
 }
 
 KeyValueStore::KeyValueStore(fs::path file) : file_(std::move(file)) {
-    if (!MayExist(file_)) return;
     try {
         Load();
     } catch (const std::exception& error) {
@@ -176,20 +192,19 @@ void KeyValueStore::Delete(std::string_view key) {
 
 bool KeyValueStore::Flush() {
     if (changed_.empty()) return true;
-    const auto write = [this] {
-        if (!database_) ConnectForWriting();
-        WriteChanges();
-    };
     try {
         if (unread_) throw std::runtime_error("it holds data that could not be read");
-        try {
-            write();
-        } catch (const DatabaseError& error) {
-            // Damage that only a writer meets would fail every flush, in this run and all later.
-            if (!error.IsDamage()) throw;
-            SetAside();
-            write();
+        if (!damaged_) {
+            try {
+                if (!database_) ConnectForWriting();
+                WriteChanges();
+            } catch (const DatabaseError& error) {
+                // Damage that only a writer meets would fail every flush, in this and later runs.
+                if (!error.IsDamage()) throw;
+                damaged_ = true;
+            }
         }
+        if (damaged_) SetAside();
         changed_.clear();
         return true;
     } catch (const std::exception& error) {
@@ -200,14 +215,27 @@ bool KeyValueStore::Flush() {
 }
 
 void KeyValueStore::Load() {
+    FinishSettingAside();
+    if (!MayExist(file_)) return;
     try {
-        ConnectForWriting();
-        ReadEntries();
-    } catch (const DatabaseError& error) {
-        if (error.IsDamage()) {
-            SetAside();
-        } else {
+        try {
+            ConnectForWriting();
+            ReadEntries();
+            CheckIntegrity(database_.get());
+        } catch (const DatabaseError& error) {
+            if (error.IsDamage()) throw;
             ReadWithoutWriting();
+        }
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        damaged_ = true;
+        try {
+            SetAside();
+        } catch (const std::exception& failure) {
+            // Nothing is written into the damaged file meanwhile, and the next flush tries again.
+            Log::Error("The store {} is damaged and cannot be set aside yet: {}", file_.string(),
+                       failure.what());
+            database_.reset();
         }
     }
 }
@@ -229,8 +257,11 @@ void KeyValueStore::ConnectForWriting() {
             "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
 }
 
+// The rows are read from the table itself, which holds them in the order they were written: a write
+// through an index that lost a row gives its new row a number above all others, so where a key
+// has two rows the later one is the newer and is kept.
 void KeyValueStore::ReadEntries() {
-    Statement rows(database_.get(), "SELECT key, value FROM entries");
+    Statement rows(database_.get(), "SELECT key, value FROM entries ORDER BY rowid");
     while (rows.NextRow()) {
         Value& value = entries_[rows.Text(0)];
         switch (rows.Type(1)) {
@@ -260,23 +291,69 @@ void KeyValueStore::ReadWithoutWriting() {
             ReadEntries();
         }
     }
+    CheckIntegrity(database_.get());
     database_.reset();
 }
 
+fs::path KeyValueStore::Kept(int number) const {
+    return WithSuffix(file_, ".damaged-" + std::to_string(number));
+}
+
+fs::path KeyValueStore::Carried(int number) const {
+    return WithSuffix(file_, ".carried-" + std::to_string(number));
+}
+
+// The rows are written to a new file before the damaged one is moved, so that at every moment one
+// of the two holds them: a start that finds the new file finishes what a kill cut short.
 void KeyValueStore::SetAside() {
-    LeaveLogOnClose(database_.get());
+    if (database_) LeaveLogOnClose(database_.get());
     database_.reset();
-    fs::path kept;
-    for (int number = 1; kept.empty() || AnyPartMayExist(kept); ++number) {
-        kept = WithSuffix(file_, ".damaged-" + std::to_string(number));
+    int number = 1;
+    while (AnyPartMayExist(Kept(number))) ++number;
+    for (const auto& entry : entries_) changed_.insert(entry.first);
+    WriteCarried(Carried(number));
+    PutCarriedInPlace(number);
+    damaged_ = false;
+    changed_.clear();
+}
+
+void KeyValueStore::WriteCarried(const fs::path& carried) {
+    const fs::path scratch = WithSuffix(file_, ".carrying");
+    try {
+        RemoveWithJournals(scratch);
+        Connect(scratch.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        // With a journal that goes on commit, the file alone is whole once the rows are in.
+        Execute(database_.get(),
+                "PRAGMA synchronous=FULL; CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+        WriteChanges();
+        database_.reset();
+        fs::rename(scratch, carried);
+    } catch (...) {
+        database_.reset();
+        RemoveWithJournals(scratch);
+        throw;
     }
+}
+
+void KeyValueStore::PutCarriedInPlace(int number) {
+    const fs::path kept = Kept(number);
     for (const char* suffix : StoreParts) {
         const fs::path part = WithSuffix(file_, suffix);
         if (fs::exists(part)) MoveWithoutReplacing(part, WithSuffix(kept, suffix));
     }
     Log::Error("The store {} is damaged and was set aside as {}", file_.string(), kept.string());
-    // Rows read before the damage was met go into the new file.
-    for (const auto& entry : entries_) changed_.insert(entry.first);
+    MoveWithoutReplacing(Carried(number), file_);
+}
+
+// Set-asides take the numbers in turn, so the one that a kill cut short is the last of them.
+void KeyValueStore::FinishSettingAside() {
+    for (int number = 1;; ++number) {
+        if (MayExist(Carried(number))) {
+            PutCarriedInPlace(number);
+            return;
+        }
+        if (!AnyPartMayExist(Kept(number))) return;
+    }
 }
 
 void KeyValueStore::WriteChanges() {

@@ -1,7 +1,8 @@
 // Texts, integers and floats by key, kept in an SQLite file. Reads and writes work on memory;
 // Flush puts every change on the disk in one durable transaction, so a crash leaves all or none.
 //
-// A file that is no database is renamed and kept. A file that merely cannot be read right now
+// A file that is no database, or fails SQLite's own check of its integrity, is renamed and kept,
+// and the rows that could be read go into a new one. A file that merely cannot be read right now
 // (locked, no permission) is never written in this run: what the run knows could only erase it.
 #pragma once
 
@@ -53,7 +54,12 @@ private:
     void ConnectForWriting();
     void ReadEntries();
     void ReadWithoutWriting();
+    std::filesystem::path Kept(int number) const;
+    std::filesystem::path Carried(int number) const;
     void SetAside();
+    void WriteCarried(const std::filesystem::path& carried);
+    void PutCarriedInPlace(int number);
+    void FinishSettingAside();
     void WriteChanges();
 
     std::filesystem::path file_;
@@ -61,6 +67,7 @@ private:
     std::map<std::string, Value, std::less<>> entries_;
     std::set<std::string> changed_;
     bool unread_ = false;
+    bool damaged_ = false;  ///< the file is set aside at the next chance, and never written into
 };
 
 }  // namespace velmoria

@@ -2,7 +2,7 @@
 #include <csignal>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -39,6 +39,20 @@ protected:
     std::optional<std::string> Stored() { return KeyValueStore(file).Text("save"); }
     void Store(const std::string& text) { KeyValueStore(file).SetText("save", text); }
 
+    struct FullDiskRun {
+        std::optional<std::string> read;
+        bool flushed = true;
+    };
+    /// Opens the store into `store` on a full disk, reads it, sets `key` and flushes.
+    FullDiskRun OpenOnAFullDisk(std::optional<KeyValueStore>& store, const std::string& key) {
+        const FullDisk full;
+        store.emplace(file);
+        FullDiskRun run{store->Text("save")};
+        store->SetText(key, "new");
+        run.flushed = store->Flush();
+        return run;
+    }
+
     LogCapture log;
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "odd?#%41" / "store.db";
@@ -70,17 +84,9 @@ TEST_F(KeyValueStoreTest, KeepsTypesAndDeletionsAcrossRuns) {
 TEST_F(KeyValueStoreTest, AFullDiskKeepsTheOldDataAndTheNextFlushMakesItGood) {
     Store("old");
     std::optional<KeyValueStore> store;
-    std::optional<std::string> readWhileFull;
-    bool flushed = true;
-    {
-        const FullDisk full;
-        store.emplace(file);
-        readWhileFull = store->Text("save");
-        store->SetText("save", "new");
-        flushed = store->Flush();
-    }
-    EXPECT_EQ(readWhileFull, "old");
-    EXPECT_FALSE(flushed);
+    const FullDiskRun run = OpenOnAFullDisk(store, "save");
+    EXPECT_EQ(run.read, "old");
+    EXPECT_FALSE(run.flushed);
     EXPECT_EQ(Stored(), "old");
     EXPECT_TRUE(store->Flush());
     EXPECT_EQ(Stored(), "new");
@@ -109,14 +115,14 @@ TEST_F(KeyValueStoreTest, EveryFileThatIsNoDatabaseIsSetAside) {
     EXPECT_TRUE(log.TakeErrors("set aside"));
 }
 
-// The third page is the index of the keys, which reading all the rows never looks at: a reader
-// opens the file, makes its log, and only the next write meets the damage.
+// The third page is the index of the keys, which reading all the rows never looks at: only the
+// check of the file's integrity, or a write, meets the damage.
 void DamageTheIndex(const std::filesystem::path& file) {
     constexpr std::size_t PageSize = 4096;
     WriteFile(file, ReadFile(file).replace(2 * PageSize, PageSize, PageSize, 'x'));
 }
 
-TEST_F(KeyValueStoreTest, DamageThatOnlyAWriterMeetsMovesAllEntriesToANewFile) {
+TEST_F(KeyValueStoreTest, DamageInTheIndexMovesAllEntriesToANewFile) {
     Store("old");
     KeyValueStore(file).SetInt("untouched", 7);
     DamageTheIndex(file);
@@ -127,6 +133,119 @@ TEST_F(KeyValueStoreTest, DamageThatOnlyAWriterMeetsMovesAllEntriesToANewFile) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
     EXPECT_EQ(Stored(), "new");
     EXPECT_EQ(KeyValueStore(file).Int("untouched"), 7);
+}
+
+// The rows of each table, in the order the table holds them, and SQLite's verdict on the file.
+std::string Examine(const std::filesystem::path& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    std::string seen;
+    const auto add = [](void* into, int, char** values, char**) {
+        *static_cast<std::string*>(into) += std::string(values[0] ? values[0] : "null") + "\n";
+        return 0;
+    };
+    sqlite3_exec(database,
+                 "SELECT key || '=' || value FROM entries ORDER BY rowid; PRAGMA integrity_check",
+                 add, &seen, nullptr);
+    sqlite3_close(database);
+    return seen;
+}
+
+// Cut inside its last page, the index of the keys, a store of three pages still reads: SQLite takes
+// the missing bytes for zeros, and the index for one that lists no key. A run that did not notice
+// then wrote past the index, and left the old row beside the new one.
+std::string CutTheIndexAndWritePastIt(const std::filesystem::path& file) {
+    constexpr std::size_t PageSize = 4096;
+    EXPECT_EQ(std::filesystem::file_size(file), 3 * PageSize);
+    std::filesystem::resize_file(file, 10'000);
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    sqlite3_exec(database, "REPLACE INTO entries VALUES('save', 'level 9, 4321 coins, today')",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    return ReadFile(file);
+}
+
+TEST_F(KeyValueStoreTest, AStoreThatFailsItsIntegrityCheckIsSetAsideWholeWithItsNewestRows) {
+    {
+        KeyValueStore store(file);
+        store.SetText("save", "level 9, 4321 coins, yesterday");
+        store.SetInt("ads", 2);
+    }
+    const std::string damaged = CutTheIndexAndWritePastIt(file);
+    ASSERT_THAT(Examine(file),
+                testing::AllOf(testing::StartsWith("ads=2\nsave=level 9, 4321 coins, yesterday\n"
+                                                   "save=level 9, 4321 coins, today\n"),
+                               testing::HasSubstr("missing from index")));
+
+    KeyValueStore(file).SetInt("ads", 3);
+    EXPECT_EQ(log.TakeErrors("set aside"), 1);
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged) << "not set aside whole";
+    EXPECT_EQ(Examine(file), "save=level 9, 4321 coins, today\nads=3\nok\n");
+
+    const KeyValueStore later(file);
+    EXPECT_EQ(later.Text("save"), "level 9, 4321 coins, today");
+    EXPECT_EQ(later.Int("ads"), 3);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-2"));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreOnAFullDiskIsReadAndLeftAsItIsUntilItCanBeSetAside) {
+    Store("level 9, 4321 coins, yesterday");
+    const std::string damaged = CutTheIndexAndWritePastIt(file);
+    std::optional<KeyValueStore> store;
+    const FullDiskRun run = OpenOnAFullDisk(store, "ads");
+    EXPECT_EQ(run.read, "level 9, 4321 coins, today");
+    EXPECT_FALSE(run.flushed);
+    EXPECT_TRUE(ReadFile(file) == damaged) << "written into";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_TRUE(log.TakeErrors("cannot be set aside yet"));
+    EXPECT_TRUE(log.TakeErrors("could not be written"));
+
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(log.TakeErrors("set aside"), 1);
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged);
+    EXPECT_EQ(Examine(file), "ads=new\nsave=level 9, 4321 coins, today\nok\n");
+}
+
+TEST_F(KeyValueStoreTest, ASetAsideThatAKillCutShortIsFinishedWithNothingLostOrKeptTwice) {
+    Store("level 9, 4321 coins, yesterday");
+    const std::string damaged = CutTheIndexAndWritePastIt(file);
+    const std::string carried = [] {
+        const TemporaryFolder other;
+        KeyValueStore(other.Path() / "store.db").SetText("save", "level 9, 4321 coins, today");
+        return ReadFile(other.Path() / "store.db");
+    }();
+    // The damaged store's files in the order they are moved; the log and its index are never opened
+    // again, so any bytes stand for them.
+    const std::vector<std::pair<std::string, std::string>> parts{
+        {"-wal", "its log"}, {"-shm", "the log's index"}, {"", damaged}};
+    const std::string store = file.string();
+    // -1: killed while the rows were being written; 0 to 3: after they were, with that many moved.
+    for (int moved = -1; moved <= 3; ++moved) {
+        SCOPED_TRACE("moved: " + std::to_string(moved));
+        std::filesystem::remove_all(file.parent_path());
+        std::filesystem::create_directories(file.parent_path());
+        if (moved < 0) {
+            WriteFile(store, damaged);
+            WriteFile(store + ".carrying", carried.substr(0, 5000));
+            WriteFile(store + ".carrying-journal", "half a transaction");
+        } else {
+            WriteFile(store + ".carried-1", carried);
+            for (int part = 0; part < 3; ++part) {
+                const auto& [suffix, bytes] = parts[part];
+                WriteFile((part < moved ? store + ".damaged-1" : store) + suffix, bytes);
+            }
+        }
+
+        EXPECT_EQ(KeyValueStore(file).Text("save"), "level 9, 4321 coins, today");
+        EXPECT_EQ(log.TakeErrors("set aside"), 1);
+        EXPECT_TRUE(ReadFile(store + ".damaged-1") == damaged);
+        if (moved >= 0) EXPECT_EQ(ReadFile(store + ".damaged-1-wal"), "its log");
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string name = entry.path().filename();
+            EXPECT_TRUE(name == "store.db" || name.starts_with("store.db.damaged-1")) << name;
+        }
+    }
 }
 
 TEST_F(KeyValueStoreTest, NothingThatWasSetAsideIsReplacedWhenAKillCutTheMovingShort) {
