@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -112,8 +113,15 @@ void RemoveWithJournals(const fs::path& store) {
 // plan meets first.
 void CheckIntegrity(sqlite3* database) {
     Statement check(database, "PRAGMA integrity_check(1)");
-    const std::string verdict = check.NextRow() ? check.Text(0) : "no verdict";
-    if (verdict != "ok") throw DatabaseError(SQLITE_CORRUPT, "it fails its integrity check");
+    std::string verdict = check.NextRow() ? check.Text(0) : "no verdict";
+    if (verdict == "ok") return;
+    // A page that the disk would not give is reported among the damage, with the error's code.
+    constexpr std::string_view Unreadable = "unable to get the page. error code=";
+    const std::size_t at = verdict.find(Unreadable);
+    const int code = at == std::string::npos ? 0 : std::atoi(&verdict[at + Unreadable.size()]);
+    std::ranges::replace(verdict, '\n', ' ');
+    throw DatabaseError(code == 0 ? SQLITE_CORRUPT : code & 0xff,
+                        "it fails its integrity check: " + verdict);
 }
 
 // What was set aside may hold the only copy of a save, so not even a name that was taken after it

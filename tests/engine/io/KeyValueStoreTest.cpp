@@ -34,6 +34,47 @@ private:
     rlimit before_{};
 };
 
+// While it lives, every read of the third page of a database fails, as on a disk that cannot read
+// a sector. The index of the keys is there, which reading the rows never needs.
+class UnreadableIndex {
+public:
+    UnreadableIndex() {
+        real_ = sqlite3_vfs_find(nullptr);
+        vfs_ = *real_;
+        vfs_.zName = "unreadable-index";
+        vfs_.xOpen = &Open;
+        sqlite3_vfs_register(&vfs_, 1);
+    }
+    ~UnreadableIndex() {
+        sqlite3_vfs_register(real_, 1);
+        sqlite3_vfs_unregister(&vfs_);
+    }
+    UnreadableIndex(const UnreadableIndex&) = delete;
+    UnreadableIndex& operator=(const UnreadableIndex&) = delete;
+
+private:
+    static constexpr sqlite3_int64 PageSize = 4096;
+
+    static int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
+        const int result = real_->xOpen(real_, name, file, flags, out);
+        if (result != SQLITE_OK || (flags & SQLITE_OPEN_MAIN_DB) == 0) return result;
+        realMethods_ = file->pMethods;
+        methods_ = *realMethods_;
+        methods_.xRead = &Read;
+        file->pMethods = &methods_;
+        return result;
+    }
+    static int Read(sqlite3_file* file, void* into, int bytes, sqlite3_int64 offset) {
+        if (offset < 3 * PageSize && offset + bytes > 2 * PageSize) return SQLITE_IOERR_READ;
+        return realMethods_->xRead(file, into, bytes, offset);
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline const sqlite3_io_methods* realMethods_ = nullptr;
+    static inline sqlite3_io_methods methods_{};
+    sqlite3_vfs vfs_{};
+};
+
 class KeyValueStoreTest : public testing::Test {
 protected:
     std::optional<std::string> Stored() { return KeyValueStore(file).Text("save"); }
@@ -266,6 +307,21 @@ TEST_F(KeyValueStoreTest, NothingThatWasSetAsideIsReplacedWhenAKillCutTheMovingS
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-3"));
         EXPECT_EQ(Stored(), "new");
     }
+}
+
+TEST_F(KeyValueStoreTest, ACheckThatCannotReadTheFileFindsNoDamageAndWritesNothing) {
+    Store("level 9, 4321 coins");
+    const std::string before = ReadFile(file);
+    {
+        const UnreadableIndex unreadable;
+        KeyValueStore store(file);
+        EXPECT_EQ(store.Text("save"), "level 9, 4321 coins");
+        store.SetText("save", "a new game");
+    }
+    EXPECT_TRUE(ReadFile(file) == before) << "written into";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_TRUE(log.TakeErrors("cannot be read"));
+    EXPECT_TRUE(log.TakeErrors("could not be written"));
 }
 
 TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
