@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,8 @@ TEST_F(Cameras, WhatADrawingInPartLeavesIsWhatAWholeDrawingShows) {
 }
 
 // Meshes that stand still are copied from a layer of their own where something near them changes.
+// Each frame is compared with another camera that sees the same but draws all of it into a new
+// texture, so that nothing it kept from an earlier frame can hide a fault.
 TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
     Ball({0, 0, 0}, "inked", "fine").GetNode().transform.SetLocalScale(4);
     Ball({3, -3, -4}, "glass").GetNode().transform.SetLocalScale(2);
@@ -182,7 +186,20 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
     leaving.SetLocalScale(2);
     Transform& moving = Ball({-4, 0, -3}, "inked").GetNode().transform;
     moving.SetLocalScale(0.8f);
-    // Another camera, which sees the same but draws all of it into a new texture every frame.
+    // They come to rest at different frames, and so join the layer while it is in use.
+    struct Settling {
+        Transform* transform;
+        Vec3 from;
+        Vec3 to;
+        int restsAt;
+    };
+    const auto settler = [&] {
+        MeshRenderer& ball = Ball({}, "inked");
+        ball.properties.SetColor("_Color", {0, 1, 0, 1});
+        return &ball.GetNode().transform;
+    };
+    std::array settling{Settling{settler(), {4, 4, -5}, {2, 1, -5}, 40},
+                        Settling{settler(), {-4, -4, -5}, {-2, -1, -5}, 60}};
     Camera& whole =
         *Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
     Gpu& gpu = engine->GetDisplay().GetGpu();
@@ -190,22 +207,32 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
         gpu.SetTarget(&texture);
         return gpu.ReadPixels();
     };
-    bool kept = false;
-    for (int frame = 0; frame < 4 * StillLayer::StillFrames; ++frame) {
-        // It passes in front of the big ball and behind it, stops for a while and goes on; the
-        // ball at the top left, still until then, leaves later.
-        const float x =
-            -4 + static_cast<float>(std::clamp(frame, 0, 40) + std::max(frame - 80, 0)) / 10;
-        moving.SetPosition({x, x / 2, frame % 20 < 10 ? -3.0f : 3.0f});
+    IVec2 size{100, 100};
+    int kept = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        // It never rests: it swings across the big ball, in front of it and behind it, and over
+        // the others as they settle and join the layer.
+        const float x = 3.5f * std::sin(static_cast<float>(frame) / 5);
+        moving.SetPosition({x, x / 2, frame % 20 < 10 ? -7.0f : 3.0f});
+        for (const Settling& one : settling) {
+            const float way = std::min(static_cast<float>(frame) / one.restsAt, 1.0f);
+            one.transform->SetPosition(glm::mix(one.from, one.to, way));
+        }
+        // The ball at the top left, still until then, leaves the layer.
         if (frame > 90) leaving.SetPosition({-4, 4 - static_cast<float>(frame - 90) / 10, 0});
-        whole.targetTexture = std::make_shared<RenderTexture>(100, 100);
+        // A resize while the layer is in use, which it has to follow once it is in use again.
+        if (frame == 110) {
+            size = {90, 100};
+            camera->targetTexture->Resize(size.x, size.y);
+        }
+        whole.targetTexture = std::make_shared<RenderTexture>(size.x, size.y);
         Draw();
-        kept = kept || camera->targetTexture->Still().InUse();
+        kept += camera->targetTexture->Still().InUse() ? 1 : 0;
         ASSERT_TRUE(std::ranges::equal(pixels(*camera->targetTexture).Pixels(),
                                        pixels(*whole.targetTexture).Pixels()))
             << "frame " << frame;
     }
-    EXPECT_TRUE(kept);
+    EXPECT_GT(kept, 100);
 }
 
 TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {
