@@ -19,12 +19,31 @@ namespace velmoria {
 namespace {
 
 // Ties go by the look, so that neighbouring tiles agree whenever each of them was drawn.
+template <class Visible>
+std::pair<float, std::size_t> DrawingOrder(const Visible& one) {
+    return {one.depth, one.footprint.look};
+}
+
 template <class Visible, class Order>
 void KeepTouching(std::vector<Visible>& visible, const Damage& damage, Order order) {
     std::erase_if(visible,
                   [&](const Visible& one) { return !damage.Touches(one.footprint.bounds); });
-    std::ranges::sort(visible, order,
-                      [](const Visible& one) { return std::pair(one.depth, one.footprint.look); });
+    std::ranges::sort(visible, order, DrawingOrder<Visible>);
+}
+
+// Before any are left out, so that the batches of those drawn again go in the order that a
+// drawing of all of them gives.
+void FindFirstsOfKinds(std::vector<VisibleMesh>& opaque) {
+    std::ranges::sort(opaque, std::less(), DrawingOrder<VisibleMesh>);
+    for (auto mesh = opaque.begin(); mesh != opaque.end(); ++mesh) {
+        const auto first =
+            std::ranges::find_if(opaque.begin(), mesh, [&](const VisibleMesh& other) {
+                return other.renderer->mesh == mesh->renderer->mesh &&
+                       other.renderer->material->shader == mesh->renderer->material->shader &&
+                       other.texture == mesh->texture;
+            });
+        mesh->firstOfKind = static_cast<std::uint32_t>(first - opaque.begin());
+    }
 }
 
 CameraView ViewOf(const Camera& camera) {
@@ -113,6 +132,7 @@ void CameraRenderer::Collect(const Camera& camera, Frame& frame) {
         damage.Add(mesh.footprint);
     }
 
+    FindFirstsOfKinds(frame.opaque);
     target.still_.Sort(frame.opaque, whole);
 
     frame.flat.clear();

@@ -1,5 +1,7 @@
 #include "engine/render/MeshBatcher.h"
 
+#include <algorithm>
+
 #include <glm/matrix.hpp>
 
 #include "engine/render/Mesh.h"
@@ -30,14 +32,19 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
         const std::uint64_t parts = ownPass ? mesh.parts : ~std::uint64_t{0};
         if (!pass || parts == 0) continue;
         const Mat4 rows = glm::transpose(*mesh.toWorld);
-        BatchFor({mesh.renderer->mesh.get(), pass, mesh.texture, parts}, queue)
+        BatchFor({mesh.renderer->mesh.get(), pass, mesh.texture, parts}, mesh.firstOfKind, queue)
             .instances.push_back({{rows[0], rows[1], rows[2]}, mesh.values});
+    }
+    // In the order that a drawing of all the camera sees would give them, whichever of the
+    // meshes are drawn: which of two surfaces at one depth shows depends on it.
+    if (queue == RenderQueue::Opaque) {
+        std::ranges::stable_sort(std::span(batches_.data(), count_), {}, &Batch::firstOfKind);
     }
 
     const Mat4 rows = glm::transpose(view.worldToClip);
     const std::array values = {rows[0], rows[1], rows[2], Vec4(view.toCamera, 0),
                                Vec4(view.toLight, 0)};
-    for (const auto& [kind, instances] : std::span(batches_.data(), count_)) {
+    for (const auto& [kind, firstOfKind, instances] : std::span(batches_.data(), count_)) {
         if (!gpu.SetProgram(kind.pass->program, values)) continue;
         DrawState state = kind.pass->state;
         state.scissor = scissor;
@@ -63,7 +70,8 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
     }
 }
 
-MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind, RenderQueue queue) {
+MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind, std::uint32_t firstOfKind,
+                                          RenderQueue queue) {
     const std::size_t earliest = queue == RenderQueue::Opaque || count_ == 0 ? 0 : count_ - 1;
     for (std::size_t i = earliest; i < count_; ++i) {
         if (batches_[i].kind == kind) return batches_[i];
@@ -71,6 +79,7 @@ MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind, RenderQueue queue) {
     if (count_ == batches_.size()) batches_.emplace_back();
     Batch& batch = batches_[count_++];
     batch.kind = kind;
+    batch.firstOfKind = firstOfKind;
     batch.instances.clear();
     return batch;
 }

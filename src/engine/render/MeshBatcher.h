@@ -20,7 +20,8 @@ class MeshBatcher {
 public:
     static void Upload(Gpu& gpu, const Mesh& mesh);
 
-    /// `meshes` are in drawing order. Opaque ones leave it to join the first of their kind.
+    /// `meshes` are in drawing order. Opaque ones leave it to join the first of their kind, and
+    /// their batches go in the order of `VisibleMesh::firstOfKind`.
     void Draw(Gpu& gpu, const CameraView& view, std::span<const VisibleMesh> meshes,
               RenderQueue queue, std::string_view tag,
               std::optional<PixelRect> scissor = std::nullopt);
@@ -40,10 +41,11 @@ private:
     };
     struct Batch {
         Kind kind;
+        std::uint32_t firstOfKind = 0;
         std::vector<Instance> instances;
     };
 
-    Batch& BatchFor(const Kind& kind, RenderQueue queue);
+    Batch& BatchFor(const Kind& kind, std::uint32_t firstOfKind, RenderQueue queue);
 
     std::vector<Batch> batches_;  ///< Those past `count_` keep their memory for the next pass.
     std::size_t count_ = 0;

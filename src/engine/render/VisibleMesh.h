@@ -35,6 +35,9 @@ struct VisibleMesh {
     float margin = 0;
     /// Whether the camera's still layer holds it, so that its own pass need not draw it.
     bool still = false;
+    /// Where the first opaque mesh of its kind stands among all that the camera sees, which places
+    /// the batch that it joins.
+    std::uint32_t firstOfKind = 0;
 };
 
 }  // namespace velmoria

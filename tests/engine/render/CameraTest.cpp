@@ -45,6 +45,9 @@ void main() { gl_Position = ToClip(WorldPosition()); normal = WorldNormal(); }
 void main() { result = vec4(vec3(max(dot(normalize(normal), ToLight), 0.0)), 1); }
 #endif)";
 
+constexpr std::string_view BallMesh =
+    R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 10}])";
+
 struct ExtraPass : RenderPassFeature {
     void AddPasses(const Camera&, std::vector<const RenderPass*>& passes) const override {
         passes.push_back(&pass);
@@ -67,9 +70,7 @@ struct Cameras : testing::Test, EngineHarness {
         host.WriteAsset(
             "@glass.mat",
             R"({"shader": "@clear.shader", "queue": "transparent", "_Color": [0, 0, 1, 0.5]})");
-        host.WriteAsset(
-            "@ball.mesh",
-            R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 10}])");
+        host.WriteAsset("@ball.mesh", BallMesh);
         // Large enough for its triangles to be sorted into parts by place.
         host.WriteAsset("@fine.mesh",
                         R"([{"turn": [[0, -1], [1, -1], [1, 1], [0, 1]], "round": 1, "step": 4}])");
@@ -90,6 +91,12 @@ struct Cameras : testing::Test, EngineHarness {
             mesh, material));
         node.transform.SetPosition(position);
         return *node.Get<MeshRenderer>();
+    }
+    /// What a camera drew into its texture in the last frame.
+    Bitmap Pixels(RenderTexture& texture) {
+        Gpu& gpu = engine->GetDisplay().GetGpu();
+        gpu.SetTarget(&texture);
+        return gpu.ReadPixels();
     }
     Color32 Seen(Vec3 world) {
         return PixelAt(Screenshot(), Vec2(camera->WorldToViewport(world)) * 100.0f);
@@ -202,11 +209,6 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
                         Settling{settler(), {-4, -4, -5}, {-2, -1, -5}, 60}};
     Camera& whole =
         *Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
-    Gpu& gpu = engine->GetDisplay().GetGpu();
-    const auto pixels = [&](RenderTexture& texture) {
-        gpu.SetTarget(&texture);
-        return gpu.ReadPixels();
-    };
     IVec2 size{100, 100};
     int kept = 0;
     for (int frame = 0; frame < 180; ++frame) {
@@ -228,11 +230,37 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
         whole.targetTexture = std::make_shared<RenderTexture>(size.x, size.y);
         Draw();
         kept += camera->targetTexture->Still().InUse() ? 1 : 0;
-        ASSERT_TRUE(std::ranges::equal(pixels(*camera->targetTexture).Pixels(),
-                                       pixels(*whole.targetTexture).Pixels()))
+        ASSERT_TRUE(std::ranges::equal(Pixels(*camera->targetTexture).Pixels(),
+                                       Pixels(*whole.targetTexture).Pixels()))
             << "frame " << frame;
     }
     EXPECT_GT(kept, 100);
+}
+
+// Of two surfaces at one depth, the order of drawing decides which shows. A drawing in part leaves
+// out what is far from the change, and has to draw the rest in the order of a whole drawing.
+TEST_F(Cameras, SurfacesAtOneDepthShowInPartAsInAWholeDrawing) {
+    host.WriteAsset("@twin.mesh", BallMesh);
+    Camera& whole =
+        *Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
+    // Whichever of the two the looks put first, one of these makes the other first of its kind.
+    for (const std::string_view aheadOfAll : {"ball", "twin"}) {
+        Ball({0, 0, 0});
+        Ball({0, 0, 0}, "solid", "twin").properties.SetColor("_Color", {0, 1, 0, 1});
+        Ball({3, 3, -5}, "solid", aheadOfAll).properties.SetColor("_Color", {0, 0, 1, 1});
+        Transform& moving = Ball({0, 0, -8}, "lit", "fine").GetNode().transform;
+        moving.SetLocalScale(0.5f);
+        for (int step = 0; step < 6; ++step) {
+            moving.SetPosition({-1.5f + static_cast<float>(step) / 2, -1, -8});
+            whole.targetTexture = std::make_shared<RenderTexture>(100, 100);
+            Draw();
+            ASSERT_TRUE(std::ranges::equal(Pixels(*camera->targetTexture).Pixels(),
+                                           Pixels(*whole.targetTexture).Pixels()))
+                << aheadOfAll << " ahead, step " << step;
+        }
+        for (MeshRenderer* renderer : MeshRenderer::AllEnabled()) renderer->GetNode().Destroy();
+        Draw();
+    }
 }
 
 TEST_F(Cameras, TheRenderersWarmUpAfterTheFirstPictureLeavesNoTrace) {

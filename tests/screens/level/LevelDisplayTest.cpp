@@ -1,10 +1,12 @@
 #include "engine/host/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Canvases.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "puzzle/view/SandWorldView.h"
 #include "screens/level/LevelFixture.h"
 #include "screens/level/PortComboScoreController.h"
 #include "screens/level/PortGameTheme.h"
@@ -64,6 +66,35 @@ TEST_F(LevelDisplayTest, WhatIsDrawnWhereTheScreenChangedIsWhatAWholeDrawingShow
         const Bitmap shown = Screenshot();
         const Bitmap expected = drawnWhole();
         ASSERT_TRUE(std::ranges::equal(shown.Pixels(), expected.Pixels())) << "frame " << frame;
+    }
+}
+
+// The opening of a shipped level on a large phone: where the buckets come in, the world's camera
+// draws only around them, and each frame it has to show what a camera that draws all of it into a
+// new texture shows. Until meshes have stood still long enough to be kept apart, both draw alike.
+TEST(LevelWorldCamera, WhatItDrawsAroundWhatMovesIsWhatAWholeDrawingShows) {
+    GameHarness game;
+    game.screenSize = {1080, 2400};
+    LevelPlayer player(game);
+    player.Enter(12);
+    const Camera& world = *player.View().WorldView()->WorldCamera();
+    Camera& whole = Node::Create("whole", &world.GetNode()).Add<Camera>();
+    Gpu& gpu = game.engine->GetDisplay().GetGpu();
+    const auto pixels = [&](RenderTexture& texture) {
+        gpu.SetTarget(&texture);
+        return gpu.ReadPixels();
+    };
+    for (int frame = 0; frame < StillLayer::StillFrames; ++frame) {
+        whole.orthographicSize = world.orthographicSize;
+        whole.aspect = world.aspect;
+        whole.cullingMask = world.cullingMask;
+        whole.clearColor = world.clearColor;
+        whole.targetTexture = std::make_shared<RenderTexture>(world.targetTexture->Width(),
+                                                              world.targetTexture->Height());
+        game.Draw();
+        ASSERT_TRUE(std::ranges::equal(pixels(*world.targetTexture).Pixels(),
+                                       pixels(*whole.targetTexture).Pixels()))
+            << "frame " << frame;
     }
 }
 
