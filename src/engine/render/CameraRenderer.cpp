@@ -32,18 +32,32 @@ void KeepTouching(std::vector<Visible>& visible, const Damage& damage, Order ord
 }
 
 // Before any are left out, so that the batches of those drawn again go in the order that a
-// drawing of all of them gives.
+// drawing of all of them gives. There are far fewer kinds than meshes.
 void FindFirstsOfKinds(std::vector<VisibleMesh>& opaque) {
-    std::ranges::sort(opaque, std::less(), DrawingOrder<VisibleMesh>);
-    for (auto mesh = opaque.begin(); mesh != opaque.end(); ++mesh) {
-        const auto first =
-            std::ranges::find_if(opaque.begin(), mesh, [&](const VisibleMesh& other) {
-                return other.renderer->mesh == mesh->renderer->mesh &&
-                       other.renderer->material->shader == mesh->renderer->material->shader &&
-                       other.texture == mesh->texture;
-            });
-        mesh->firstOfKind = static_cast<std::uint32_t>(first - opaque.begin());
+    struct Kind {
+        const Mesh* mesh;
+        const Shader* shader;
+        const Texture* texture;
+        std::pair<float, std::size_t> first;
+    };
+    std::vector<Kind> kinds;
+    std::vector<std::size_t> kindOf;
+    kindOf.reserve(opaque.size());
+    for (const VisibleMesh& mesh : opaque) {
+        const Kind kind{mesh.renderer->mesh.get(), mesh.renderer->material->shader.get(),
+                        mesh.texture, DrawingOrder(mesh)};
+        const auto alike = std::ranges::find_if(kinds, [&](const Kind& other) {
+            return other.mesh == kind.mesh && other.shader == kind.shader &&
+                   other.texture == kind.texture;
+        });
+        kindOf.push_back(static_cast<std::size_t>(alike - kinds.begin()));
+        if (alike == kinds.end()) {
+            kinds.push_back(kind);
+        } else {
+            alike->first = std::min(alike->first, kind.first);
+        }
     }
+    for (std::size_t i = 0; i < opaque.size(); ++i) opaque[i].firstOfKind = kinds[kindOf[i]].first;
 }
 
 CameraView ViewOf(const Camera& camera) {

@@ -70,7 +70,8 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
     }
 }
 
-MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind, std::uint32_t firstOfKind,
+MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind,
+                                          std::pair<float, std::size_t> firstOfKind,
                                           RenderQueue queue) {
     const std::size_t earliest = queue == RenderQueue::Opaque || count_ == 0 ? 0 : count_ - 1;
     for (std::size_t i = earliest; i < count_; ++i) {

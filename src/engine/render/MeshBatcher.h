@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -41,11 +42,11 @@ private:
     };
     struct Batch {
         Kind kind;
-        std::uint32_t firstOfKind = 0;
+        std::pair<float, std::size_t> firstOfKind{};
         std::vector<Instance> instances;
     };
 
-    Batch& BatchFor(const Kind& kind, std::uint32_t firstOfKind, RenderQueue queue);
+    Batch& BatchFor(const Kind& kind, std::pair<float, std::size_t> firstOfKind, RenderQueue queue);
 
     std::vector<Batch> batches_;  ///< Those past `count_` keep their memory for the next pass.
     std::size_t count_ = 0;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/render/CameraView.h"
 #include "engine/render/Footprint.h"
@@ -35,9 +36,9 @@ struct VisibleMesh {
     float margin = 0;
     /// Whether the camera's still layer holds it, so that its own pass need not draw it.
     bool still = false;
-    /// Where the first opaque mesh of its kind stands among all that the camera sees, which places
-    /// the batch that it joins.
-    std::uint32_t firstOfKind = 0;
+    /// Where the first opaque mesh of its kind comes among all that the camera sees, by depth and
+    /// then look, which places the batch that it joins.
+    std::pair<float, std::size_t> firstOfKind{};
 };
 
 }  // namespace velmoria
