@@ -1,7 +1,5 @@
 #include "support/ScriptedBridge.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 namespace velmoria {
@@ -72,7 +70,6 @@ std::vector<std::string> ScriptedBridge::Calls(const std::string& method) const 
 }
 
 void ScriptedBridge::Release(std::size_t index) {
-    if (late_.at(index).first.method == "loadFromCloud") index = FirstLateDownload();
     const auto& [call, answer] = late_.at(index);
     Answer(call, answer);
     late_.erase(late_.begin() + static_cast<std::ptrdiff_t>(index));
@@ -95,12 +92,6 @@ ScriptedBridge::Reply ScriptedBridge::ReplyTo(const std::string& method) const {
     return entry->second;
 }
 
-std::size_t ScriptedBridge::FirstLateDownload() const {
-    const auto first = std::ranges::find(late_, "loadFromCloud",
-                                         [](const auto& late) { return late.first.method; });
-    return static_cast<std::size_t>(first - late_.begin());
-}
-
 void ScriptedBridge::Receive(const Call& call) {
     calls.push_back(call);
     if (onCall) onCall(call);
@@ -109,9 +100,7 @@ void ScriptedBridge::Receive(const Call& call) {
     std::optional<NativeMessage> answer = ServeGame(call, reply != Reply::Fail);
     if (!answer) answer = ServeCloud(call, reply != Reply::Fail && account);
     if (!answer) return;
-    const bool behindADownload =
-        call.method == "loadFromCloud" && FirstLateDownload() < late_.size();
-    if (reply == Reply::Late || behindADownload) {
+    if (reply == Reply::Late) {
         late_.emplace_back(call, *answer);
     } else {
         Answer(call, *answer);

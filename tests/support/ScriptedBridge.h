@@ -49,9 +49,8 @@ public:
     std::vector<std::string> Calls(const std::string& method) const;
 
     void Script(const std::string& method, Reply reply) { script_[method] = reply; }
-    /// Sends the late answer that has waited longest, or the one `index` places behind it.
-    /// Downloads are answered in the order they were asked, as a host must answer them: one asked
-    /// after a late one waits behind it, and releasing it releases the earliest instead.
+    /// Sends the late answer that has waited longest, or the one `index` places behind it, so that
+    /// answers can come in another order than their requests, as they may from a real host.
     void Release(std::size_t index = 0);
     std::size_t LateAnswers() const { return late_.size(); }
     /// Ends the session from the native side, and tells the game.
@@ -65,8 +64,6 @@ private:
     class Class;
 
     Reply ReplyTo(const std::string& method) const;
-    /// The size of late_ when no download's answer is waiting.
-    std::size_t FirstLateDownload() const;
     void Receive(const Call& call);
     void Answer(const Call& call, const NativeMessage& answer);
     std::optional<NativeMessage> ServeGame(const Call& call, bool succeed);
