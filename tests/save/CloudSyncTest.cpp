@@ -6,8 +6,11 @@ namespace {
 
 using CloudSyncTest = SaveFixture;
 
-std::string Save(int level, std::int64_t stamp, int gold) {
-    return UserRunData{.sand = {.gold = gold}, .sandSavedAtUnixMilliseconds = stamp, .level = level}
+std::string Save(int level, std::int64_t stamp, int gold, std::string boundTo = "") {
+    return UserRunData{.sand = {.gold = gold},
+                       .sandCloudAccountId = std::move(boundTo),
+                       .sandSavedAtUnixMilliseconds = stamp,
+                       .level = level}
         .ToJson();
 }
 
@@ -158,6 +161,67 @@ TEST_F(CloudSyncTest, ADownloadThatIsNeverAnsweredHoldsBackNoOtherAccount) {
     Settle();
     EXPECT_THAT(TakeAnswers(), ElementsAre("ok saved"));
     EXPECT_EQ(Archive("ann").level, 50);
+}
+
+TEST_F(CloudSyncTest, AnArchiveBoundToAnotherAccountIsNeverTakenWhateverItsTurn) {
+    bridge.archives = {{"ann", Save(50, 1, 1, "ann")}, {"bob", Save(20, 1, 2, "bob")}};
+    bridge.Script("loadFromCloud", Reply::Late);
+    LogIn("ann");
+    StepSeconds(26);
+    LogIn("bob");
+    bridge.Release(1);  // Bob's answer overtakes Ann's, and Bob asks again
+    Settle();
+    bridge.Release(0);  // Ann's comes when only Bob's downloads seem to be waiting
+    Settle();
+    EXPECT_EQ(User().GetLevel(), 1);
+    EXPECT_TRUE(log.Count("[CloudSave] Dropped a downloaded archive bound to another account."));
+
+    while (bridge.LateAnswers() > 0) {
+        bridge.Release();
+        Settle();
+    }
+    EXPECT_EQ(User().GetLevel(), 20);
+    EXPECT_EQ(Stored().sandCloudAccountId, "bob");
+    User().SetGold(7);
+    StepSeconds(4);
+    EXPECT_EQ(Archive("bob").level, 20);
+    EXPECT_EQ(Archive("bob").sand.gold, 7);
+    EXPECT_EQ(Archive("ann").level, 50);
+}
+
+TEST_F(CloudSyncTest, AfterLostAnswersTheNextAccountSyncsWithItsOwnBoundArchive) {
+    bridge.archives = {{"ann", Save(50, 1, 1, "ann")},
+                       {"bob", Save(40, 1, 1, "bob")},
+                       {"cid", Save(20, 1, 2, "cid")}};
+    bridge.Script("loadFromCloud", Reply::Never);
+    LogIn("ann");
+    StepSeconds(26);
+    LogIn("bob");
+    StepSeconds(26);
+    bridge.Script("loadFromCloud", Reply::Succeed);
+    EXPECT_EQ(LogIn("cid"), true);
+    EXPECT_EQ(User().GetLevel(), 20);
+    EXPECT_EQ(Stored().sandCloudAccountId, "cid");
+}
+
+TEST_F(CloudSyncTest, AHostThatKeepsSendingAnotherAccountsArchiveEndsTheDownload) {
+    bridge.archives = {{"ann", Save(50, 1, 1, "ann")}, {"bob", Save(50, 1, 1, "ann")}};
+    bridge.Script("loadFromCloud", Reply::Never);
+    LogIn("ann");
+    StepSeconds(26);
+    bridge.Script("loadFromCloud", Reply::Succeed);
+    EXPECT_EQ(LogIn("bob"), true) << "logged in, though not synced";
+    const std::size_t asked = bridge.Calls("loadFromCloud").size();
+    StepSeconds(30);
+    EXPECT_EQ(bridge.Calls("loadFromCloud").size(), asked) << "it stopped asking";
+    EXPECT_LE(asked, 4u);
+
+    User().SetGold(7);
+    Ads().UploadCloudSave(Record());
+    StepSeconds(4);
+    EXPECT_THAT(TakeAnswers(), ElementsAre("failed cloud_download_failed"));
+    EXPECT_EQ(User().GetLevel(), 1);
+    EXPECT_EQ(bridge.archives["bob"], Save(50, 1, 1, "ann"));
 }
 
 TEST_F(CloudSyncTest, AClearIsFinalForTheRun) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Json.h"
 #include "base/Log.h"
 #include "base/PerRun.h"
 #include "base/Utf8.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Time.h"
 #include "framework/core/Settings.h"
+#include "framework/data/UserRunData.h"
 #include "framework/platform/AdsMgr.h"
 #include "framework/platform/MessageTable.h"
 
@@ -73,7 +75,8 @@ void CloudSaveManager::LoadFromCloud(const std::string& archiveName, ResultCallb
         Log::Warning("[CloudSave] A cloud download is already running.");
         return Answer(callback, false, "");
     }
-    load_ = {archiveName, CurrentAccount(), std::move(callback), Time::Real() + LoadTimeoutSeconds};
+    load_ = {archiveName, CurrentAccount(), std::move(callback), Time::Real() + LoadTimeoutSeconds,
+             2 * unansweredLoads_.size()};
     RegisterCallback();
     if (!AskForLoad()) CompleteLoad(false, "");
 }
@@ -104,21 +107,46 @@ void CloudSaveManager::OnCloudLoadError(const std::string& errorInfo) {
     OnLoadAnswered(false, "");
 }
 
-// An answer says neither which download it belongs to nor whose archive it carries. Answers come
-// in the order the downloads were asked, so it belongs to the oldest download still waiting, or to
-// a later one when the answers before it were lost. It is therefore taken only when every
-// download still waiting was made for the running one's account. Otherwise it may be another
-// player's: it is dropped, the oldest waiting download counts as answered, and the running one
-// asks again, so that once the other accounts' downloads are used up an answer is sure to come.
+// An answer does not say which download it belongs to. Answers come in the order the downloads
+// were asked, so it belongs to the oldest download still waiting, or to a later one when the
+// answers before it were lost. It is therefore taken only when every download still waiting was
+// made for the running one's account. Otherwise it may be another player's: it is dropped, the
+// oldest waiting download counts as answered, and the running one asks again, so that once the
+// other accounts' downloads are used up an answer is sure to come. A host that answers out of
+// order defeats that count, so a save that says it is bound to another account is dropped too.
+// With k answers owed when the download began, at most k come for others and at most k of its own
+// are dropped while others' are still counted, so it asks again at most 2k times: a host that
+// keeps sending a foreign save ends the download rather than being asked until the time-out.
 void CloudSaveManager::OnLoadAnswered(bool success, const std::string& text) {
     const auto running = [this](const std::string& account) { return account == load_->accountId; };
-    const bool own =
+    const bool inTurn =
         load_ && !unansweredLoads_.empty() && std::ranges::all_of(unansweredLoads_, running);
     if (!unansweredLoads_.empty()) unansweredLoads_.pop_front();
-    if (own) return CompleteLoad(success, text);
+    if (!inTurn) {
+        Log::Warning(
+            "[CloudSave] Dropped a download answer that may belong to an earlier request.");
+    } else if (success && IsBoundToAnother(text, load_->accountId)) {
+        Log::Warning("[CloudSave] Dropped a downloaded archive bound to another account.");
+    } else {
+        return CompleteLoad(success, text);
+    }
+    if (load_ && load_->asksLeft == 0) {
+        Log::Warning("[CloudSave] Gave up a download whose answers kept belonging to others.");
+    } else if (load_ && AskForLoad()) {
+        --load_->asksLeft;
+        return;
+    }
+    CompleteLoad(false, "");
+}
 
-    Log::Warning("[CloudSave] Dropped a download answer that may belong to an earlier request.");
-    if (!load_ || !AskForLoad()) CompleteLoad(false, "");
+bool CloudSaveManager::IsBoundToAnother(const std::string& text, const std::string& account) {
+    std::vector<std::string> unread;
+    try {
+        const std::optional<UserRunData> save = UserRunData::Salvage(text, unread);
+        return save && !save->sandCloudAccountId.empty() && save->sandCloudAccountId != account;
+    } catch (const JsonError&) {
+        return false;  // the save itself turns away a text that it cannot read
+    }
 }
 
 void CloudSaveManager::CompleteLoad(bool success, const std::string& text) {

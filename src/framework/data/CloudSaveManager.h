@@ -66,6 +66,7 @@ private:
         std::string accountId;
         ResultCallback callback;
         double deadline = 0;
+        std::size_t asksLeft = 0;  ///< how many more times an answer for others may be dropped
     };
     struct DeleteRequest {
         std::string archiveName;
@@ -92,6 +93,8 @@ private:
 
     bool AskForLoad();
     void OnLoadAnswered(bool success, const std::string& text);
+    /// Whether the archive is a save bound to another account than `account`.
+    static bool IsBoundToAnother(const std::string& text, const std::string& account);
     void CompleteLoad(bool success, const std::string& text);
     void TryDelete();
     void FinishDelete(bool success, const std::string& result);
