@@ -1,5 +1,5 @@
-// Plays random stories of one device and two accounts against a cloud that is late, fails and
-// loses answers, and checks every upload as it leaves.
+// Plays random stories of one device and two accounts against a cloud that is late, fails, loses
+// answers and sends them out of order, and checks every upload as it leaves.
 #include <set>
 
 #include "base/Random.h"
@@ -53,10 +53,13 @@ protected:
     }
 
     // Each account has an archive from another device, which carries its owner's name in a field
-    // that the game never changes.
+    // that the game never changes, and is bound to its owner as that device's later uploads are:
+    // an archive bound to nobody is safe only from a host that answers in order.
     void RefillArchives() {
         for (const char* account : Accounts) {
-            const UserRunData other{.sand = {.shopDay = account}, .level = random.Next(1, 12)};
+            const UserRunData other{.sand = {.shopDay = account},
+                                    .sandCloudAccountId = account,
+                                    .level = random.Next(1, 12)};
             bridge.archives.try_emplace(account, other.ToJson());
         }
     }
