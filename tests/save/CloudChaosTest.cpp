@@ -88,11 +88,11 @@ private:
         };
     }
 
-    // Loses the answer of one download, not the whole service, so that the accounts after it
-    // sync again.
+    // Loses the answer of one download, or every other time holds it back so that it may come
+    // after later ones, but spares the whole service, so that the accounts after it sync again.
     void LoseTheNextDownload() {
         loseADownload = true;
-        bridge.Script("loadFromCloud", Reply::Never);
+        bridge.Script("loadFromCloud", ++heldOrLost % 2 == 1 ? Reply::Late : Reply::Never);
     }
 
     void SwitchAccount() { bridge.account = bridge.accountAtLogin = Accounts[random.Next(2)]; }
@@ -113,6 +113,7 @@ private:
     /// The accounts whose archive this run was sent.
     std::set<std::string> downloaded;
     bool loseADownload = false;
+    int heldOrLost = 0;             ///< downloads whose answer was lost or held back
     bool restoreDownloads = false;  ///< after the lost one
     std::map<std::string, int> levelBefore;
 };
