@@ -36,6 +36,12 @@ Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
 
+Json Json::Unreadable() {
+    Json json;
+    json.value_ = Lost();
+    return json;
+}
+
 Json& Json::operator=(const Json& other) {
     return *this = Json(other);
 }

@@ -23,13 +23,20 @@ public:
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
 
-    /// Deeper nesting is refused, so that no text can overflow the stack.
+    /// Deeper nesting is refused, or read as unreadable, so that no text can overflow the stack.
     static constexpr std::size_t MaxDepth = 64;
 
     /// Throws a `JsonError` that says what is wrong and where. Of equal keys the last value holds.
     static Json Parse(std::string_view text);
     /// As `Parse`, but allows comments: for the project's hand-written files.
     static Json ParseWithComments(std::string_view text);
+    /// As `Parse`, for a text that may be damaged: a value that no reader could take, a number
+    /// that no double holds, a text of broken UTF-8 or anything nested deeper than `MaxDepth`,
+    /// reads as unreadable, and so does the value of a broken key. Broken UTF-8 becomes U+FFFD.
+    /// Throws as `Parse` does when the text's structure is broken.
+    static Json ParseLenient(std::string_view text);
+    /// What `ParseLenient` puts in place of a value that it cannot read; it is written as null.
+    static Json Unreadable();
 
     Json();
     Json(std::nullptr_t);
@@ -57,6 +64,7 @@ public:
     bool IsString() const { return Is<std::string>(); }
     bool IsArray() const { return Is<Array>(); }
     bool IsObject() const { return Is<Object>(); }
+    bool IsUnreadable() const { return Is<Lost>(); }
 
     bool AsBool(bool fallback = false) const;
     /// A number's fraction is cut off; one beyond the type's range gives the fallback.
@@ -89,13 +97,18 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    struct Lost {
+        bool operator==(const Lost&) const = default;
+    };
+
     template <class T>
     bool Is() const {
         return std::holds_alternative<T>(value_);
     }
     std::size_t MemberCount() const;
 
-    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> value_;
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object, Lost>
+        value_;
 };
 
 struct Json::Member {

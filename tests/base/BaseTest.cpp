@@ -44,6 +44,27 @@ TEST(Json, RefusesBrokenAndBottomlessTexts) {
     EXPECT_EQ(Json::Parse("[1e30]")[0].AsInt(-1), -1);
 }
 
+TEST(Json, ALenientReadingPutsWhatItCannotReadInItsPlaceAndKeepsTheRest) {
+    const auto nested = [](std::size_t depth, std::string_view inside) {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    const Json value =
+        Json::ParseLenient("[1e400,\"a\xff\",\"\\ud800\"," + nested(Json::MaxDepth, "") +
+                           ",{\"b\xff\":[1],\"c\":-1e400,\"\xff\":\"\xff\"},\"é\",3]");
+    EXPECT_EQ(value.Dump(), "[null,null,null," + nested(Json::MaxDepth - 1, "null") +
+                                ",{\"b\uFFFD\":null,\"c\":null,\"\uFFFD\":null},\"é\",3]");
+    const Json* bottom = &value[3];
+    while (bottom->IsArray()) bottom = &(*bottom)[0];
+    for (const Json* unreadable :
+         {&value[0], &value[1], &value[2], bottom, &value[4].Members()[0].value, &value[4]["c"]}) {
+        EXPECT_TRUE(unreadable->IsUnreadable()) << unreadable->Dump();
+    }
+    for (const char* broken : {"[1e400", "[1]\xff", "{\"a\xff\" 1}", "[\"\\ud800]", "[True]"}) {
+        EXPECT_THROW(Json::ParseLenient(broken), JsonError) << broken;
+    }
+    EXPECT_THROW(Json::Parse("[1e400]"), JsonError);
+}
+
 TEST(Event, SurvivesChangesDuringDelivery) {
     auto event = std::make_unique<Event<>>();
     auto owner = std::make_unique<Object>();

@@ -55,13 +55,17 @@ TEST_F(CloudSyncTest, TheHigherLevelWinsThenTheLaterStamp) {
 }
 
 TEST_F(CloudSyncTest, AnInvalidArchiveIsNeitherAdoptedNorOverwritten) {
-    const std::string invalid[] = {Save(9, 9, 9).substr(0, 200),
-                                   "null",
-                                   " ",
-                                   "[1]",
-                                   R"({"level":9,"sand":{"props":[]}})",
-                                   R"({"level":4294967297})",
-                                   std::string(50'000, '[') + std::string(50'000, ']')};
+    const std::string invalid[] = {
+        Save(9, 9, 9).substr(0, 200),
+        "null",
+        " ",
+        "[1]",
+        R"({"level":9,"sand":{"props":[]}})",
+        R"({"level":4294967297})",
+        std::string(50'000, '[') + std::string(50'000, ']'),
+        R"({"level":9,"slide":1e400})",
+        "{\"level\":9,\"version\":\"\xff\"}",
+        R"({"level":9,"future":)" + std::string(64, '[') + std::string(64, ']') + "}"};
     for (const std::string& text : invalid) {
         bridge.archives["ann"] = text;
         EXPECT_EQ(LogIn("ann"), true);

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/io/Store.h"
 #include "framework/core/Constants.h"
 #include "save/SaveFixture.h"
@@ -90,8 +91,12 @@ TEST_F(UserDataTest, TheDailyStampResetsTheChallengesOnAnotherDay) {
 }
 
 TEST_F(UserDataTest, ATextThatHoldsNoSaveIsKeptAndTheCloudCopyWins) {
+    // Whatever the values, a text whose structure is broken holds nothing to read.
+    const char* texts[] = {
+        R"({"level":31,"sa)", "[1]", "null", R"({"level":31,"slide":1e400)", R"({"level":31]})",
+        "{\"level\":31}\xff"};
     int number = 0;
-    for (const char* damaged : {R"({"level":31,"sa)", "[1]", "null"}) {
+    for (const char* damaged : texts) {
         RestartWith(damaged);
         EXPECT_EQ(User().GetLevel(), 1);
         EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), damaged);
@@ -99,7 +104,7 @@ TEST_F(UserDataTest, ATextThatHoldsNoSaveIsKeptAndTheCloudCopyWins) {
     bridge.archives["ann"] = UserRunData{.sand = {.gold = 5}}.ToJson();
     LogIn("ann");
     EXPECT_EQ(User().Gold(), 5);
-    EXPECT_EQ(log.TakeErrors("cannot be read"), 3);
+    EXPECT_EQ(log.TakeErrors("cannot be read"), std::ssize(texts));
 }
 
 // A save with its fields away from their defaults, so that a field that is lost shows.
@@ -110,7 +115,9 @@ UserRunData Played() {
                      .stamina = 2,
                      .props = {{"remove", 2}, {"magnet", 3}},
                      .ownCollects = {1001, 1002},
-                     .shopIds = {7, 8}},
+                     .guideRecord = {{"remove", 1}},
+                     .shopIds = {7, 8},
+                     .shopDay = Today},
             .sandSavedAtUnixMilliseconds = 99,
             .level = 30,
             .slide = 0.25f,
@@ -118,10 +125,25 @@ UserRunData Played() {
             .passRecord = {{"5", 1}}};
 }
 
+// Arrays inside arrays, `depth` of them.
+std::string Nested(std::size_t depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
+// The played save with the text `value` under `key`, which is in the sand record when it begins
+// with "sand.".
+std::string PlayedWith(std::string_view key, std::string_view value) {
+    constexpr const char* Placeholder = "value of the case";
+    Json json = Json::Parse(Played().ToJson());
+    const bool inSand = key.starts_with("sand.");
+    (inSand ? *json.Find("sand") : json).Set(inSand ? key.substr(5) : key, Placeholder);
+    return ReplaceAll(json.Dump(), Json(Placeholder).Dump(), value);
+}
+
 TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
     struct Case {
-        const char* key;  // in the sand record when it begins with "sand."
-        const char* value;
+        const char* key;
+        std::string value;
         const char* unread;
         std::function<void(UserRunData&)> expect;
     };
@@ -141,25 +163,41 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         {"sand.stamina", "-2", "sand.stamina", [](auto& d) { d.sand.stamina = 0; }},
         {"sand.props", R"({"remove":2,"magnet":-3})", "sand.props.magnet",
          [](auto& d) { d.sand.props = {{"remove", 2}, {"magnet", 0}}; }},
+        // Values that the text can hold but a reader cannot: no double holds them, their UTF-8
+        // is broken, or they lie deeper than any reading goes.
+        {"slide", "1e400", "slide", [](auto& d) { d.slide = 0.5f; }},
+        {"sand.ownCollects", "[1001,-1e400,1002]", "sand.ownCollects[1]", [](auto&) {}},
+        {"sand.shopDay", "\"2025-06-2\xff\"", "sand.shopDay", [](auto& d) { d.sand.shopDay = ""; }},
+        {"sand.guideRecord", "{\"remove\":1,\"new\xc3(\":1}", "sand.guideRecord.new\uFFFD(",
+         [](auto&) {}},
+        {"sand.ownCollects", "[1001," + Nested(Json::MaxDepth) + ",1002]", "sand.ownCollects[1]",
+         [](auto&) {}},
     };
     int number = 0;
     for (const auto& [key, value, unread, expect] : cases) {
         SCOPED_TRACE(key);
-        Json json = Json::Parse(Played().ToJson());
-        const bool inSand = std::string_view(key).starts_with("sand.");
-        (inSand ? *json.Find("sand") : json).Set(inSand ? key + 5 : key, Json::Parse(value));
-        RestartWith(json.Dump());
+        const std::string text = PlayedWith(key, value);
+        RestartWith(text);
 
         UserRunData expected = Played();
         expect(expected);
         EXPECT_EQ(User().GetRawData().ToJson(), expected.ToJson());
         EXPECT_EQ(Stored().ToJson(), expected.ToJson()) << "stored mended";
-        EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), json.Dump());
+        EXPECT_EQ(Store().Text("UserData.unreadable." + std::to_string(++number)), text);
         EXPECT_EQ(log.TakeErrors(fmt::format("take their defaults or floors: {}", unread)), 1);
         EXPECT_FALSE(Constants::Current().isNewuser);
         Restart();
         EXPECT_FALSE(Store().Has("UserData.unreadable." + std::to_string(number + 1)));
     }
+}
+
+TEST_F(UserDataTest, AnUnreadableValueUnderAKeyNobodyReadsCostsNothing) {
+    for (const std::string& value :
+         {std::string("1e400"), std::string("{\"\xff\":1e400}"), Nested(Json::MaxDepth + 1)}) {
+        RestartWith(PlayedWith("future", value));
+        EXPECT_EQ(User().GetRawData().ToJson(), Played().ToJson()) << value;
+    }
+    EXPECT_FALSE(Store().Has("UserData.unreadable.1"));
 }
 
 TEST_F(UserDataTest, AMendedSaveIsWeighedAtLoginAsAnyOther) {

@@ -202,7 +202,8 @@ void HoldToFloors(SandUserRunData& sand, const Place& place) {
 
 std::optional<UserRunData> ReadSave(std::string_view text, std::vector<std::string>* unread) {
     if (Trim(text).empty()) return std::nullopt;
-    const Json json = Json::Parse(text);
+    // At start a value that cannot be read costs only its field; the cloud's text is read whole.
+    const Json json = unread ? Json::ParseLenient(text) : Json::Parse(text);
     if (json.IsNull()) return std::nullopt;
     UserRunData data;
     Read(json, Place{"", unread}, data);
