@@ -20,10 +20,23 @@ struct Localization {
     std::string currentLan = LanguageType::Simplified_Chinese;
     std::map<std::string, std::string> localizationContentDic;  // the enciphered files
     std::map<int, std::string> translations;
+    // The key of the files and the password it was derived from, because deriving it takes
+    // thousands of rounds.
+    std::string keyPassword;
+    std::string key;
 };
 
 Localization& State() {
     return PerRun<Localization>();
+}
+
+const std::string& FileKey() {
+    Localization& state = State();
+    if (state.key.empty() || state.keyPassword != Constants::salt()) {
+        state.key = LocalizationUtils::DeriveKey(Constants::salt(), TextCipher::Salt);
+        state.keyPassword = Constants::salt();
+    }
+    return state.key;
 }
 
 template <class Key>
@@ -90,7 +103,7 @@ void LocalizationUtils::ParseLanguageFile() {
 
 std::string LocalizationUtils::GetTranslationText(const std::string& encryptedText) {
     try {
-        const std::string key = DeriveKey(Constants::salt(), TextCipher::Salt);
+        const std::string& key = FileKey();
         std::string lines;
         for (const std::string_view entry : Split(encryptedText, ',')) {
             const std::size_t sign = entry.find('=');
