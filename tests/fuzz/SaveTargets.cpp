@@ -33,6 +33,23 @@ void LookAround(GameHarness& game) {
 void ReadSave(std::string_view text) {
     const std::optional<UserRunData> save = Read(text);
     if (save && UserRunData::FromJson(save->ToJson()) != save) Fail("The save changes when stored");
+
+    // The reading at start, which refuses only a text whose structure is broken.
+    std::vector<std::string> unread;
+    std::optional<UserRunData> kept;
+    try {
+        kept = UserRunData::Salvage(text, unread);
+    } catch (const JsonError& error) {
+        if (save) Fail("A save that reads whole is refused at start: {}", error.what());
+        return;
+    }
+    if (save && kept != save) Fail("A save that reads whole reads otherwise at start");
+    if (!kept) return;
+    unread.clear();
+    if (UserRunData::FromJson(kept->ToJson()) != kept ||
+        UserRunData::Salvage(kept->ToJson(), unread) != kept || !unread.empty()) {
+        Fail("What is kept of a save at start changes when stored: {}", fmt::join(unread, ", "));
+    }
 }
 
 void PlayCloudSave(std::string_view text) {

@@ -13,6 +13,7 @@ namespace velmoria::fuzz {
 
 using Feed = std::function<void(std::string_view input)>;
 
+/// Read whole, as the cloud's text is, and as it is read at start.
 void ReadSave(std::string_view text);
 void PlayCloudSave(std::string_view text);
 void ReadLeaderboard(std::string_view reply);
