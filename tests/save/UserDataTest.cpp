@@ -172,6 +172,9 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
          [](auto&) {}},
         {"sand.ownCollects", "[1001," + Nested(Json::MaxDepth) + ",1002]", "sand.ownCollects[1]",
          [](auto&) {}},
+        {"future", "1e400", "future", [](auto&) {}},
+        {"sand.future", "{\"\xff\":[1]}", "sand.future", [](auto&) {}},
+        {"future", Nested(Json::MaxDepth), "future", [](auto&) {}},
     };
     int number = 0;
     for (const auto& [key, value, unread, expect] : cases) {
@@ -191,13 +194,14 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
     }
 }
 
-TEST_F(UserDataTest, AnUnreadableValueUnderAKeyNobodyReadsCostsNothing) {
-    for (const std::string& value :
-         {std::string("1e400"), std::string("{\"\xff\":1e400}"), Nested(Json::MaxDepth + 1)}) {
-        RestartWith(PlayedWith("future", value));
-        EXPECT_EQ(User().GetRawData().ToJson(), Played().ToJson()) << value;
-    }
-    EXPECT_FALSE(Store().Has("UserData.unreadable.1"));
+TEST_F(UserDataTest, AFieldWhoseKeyIsBrokenIsNamedAndTheTextKept) {
+    const std::string text = ReplaceAll(Played().ToJson(), R"("gold":40)", "\"go\xffld\":40");
+    RestartWith(text);
+    UserRunData expected = Played();
+    expected.sand.gold = 0;
+    EXPECT_EQ(User().GetRawData().ToJson(), expected.ToJson());
+    EXPECT_EQ(Store().Text("UserData.unreadable.1"), text);
+    EXPECT_EQ(log.TakeErrors("take their defaults or floors: sand.go\uFFFDld"), 1);
 }
 
 TEST_F(UserDataTest, AMendedSaveIsWeighedAtLoginAsAnyOther) {

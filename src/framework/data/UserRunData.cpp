@@ -174,13 +174,28 @@ void Read(const Json& json, const Place& place, CountMap& map) {
     }
 }
 
+bool HoldsUnreadable(const Json& json) {
+    return json.IsUnreadable() || std::ranges::any_of(json.Items(), HoldsUnreadable) ||
+           std::ranges::any_of(json.Members(), HoldsUnreadable, &Json::Member::value);
+}
+
 template <Record T>
 void Read(const Json& json, const Place& place, T& record) {
     Require(json.IsObject() || json.IsNull(), place.path.empty() ? Place{"the save"} : place,
             "an object");
+    std::vector<std::string_view> names;
     ForEachField(record, [&](const char* name, auto& value) {
+        names.push_back(name);
         if (const Json* stored = json.Find(name)) ReadPart(*stored, place.Into(name), value);
     });
+    // What cannot be read is named even where no field reads it, for its key may be a field's
+    // that was damaged, and then only the text that is kept aside still holds the field.
+    for (const auto& [key, value] : json.Members()) {
+        if (place.unread && std::ranges::find(names, key) == names.end() &&
+            HoldsUnreadable(value)) {
+            place.unread->push_back(place.Into(key).path);
+        }
+    }
 }
 
 // The floors of UserData's setters hold for counts that were read, too. A count below its floor
