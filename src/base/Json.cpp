@@ -36,10 +36,15 @@ Json::Json(const Json&) = default;
 Json::Json(Json&&) noexcept = default;
 Json::~Json() = default;
 
-Json Json::Unreadable() {
+Json Json::Unreadable(std::string repaired) {
     Json json;
-    json.value_ = Lost();
+    json.value_ = Lost{std::move(repaired)};
     return json;
+}
+
+const std::string* Json::Repaired() const {
+    const Lost* lost = std::get_if<Lost>(&value_);
+    return lost && !lost->repaired.empty() ? &lost->repaired : nullptr;
 }
 
 Json& Json::operator=(const Json& other) {

@@ -32,11 +32,12 @@ public:
     static Json ParseWithComments(std::string_view text);
     /// As `Parse`, for a text that may be damaged: a value that no reader could take, a number
     /// that no double holds, a text of broken UTF-8 or anything nested deeper than `MaxDepth`,
-    /// reads as unreadable, and so does the value of a broken key. Broken UTF-8 becomes U+FFFD.
+    /// reads as unreadable, and so does the value of a broken key. Broken UTF-8 becomes U+FFFD,
+    /// and a text that held it is unreadable all the same but keeps its repair (`Repaired`).
     /// Throws as `Parse` does when the text's structure is broken.
     static Json ParseLenient(std::string_view text);
     /// What `ParseLenient` puts in place of a value that it cannot read; it is written as null.
-    static Json Unreadable();
+    static Json Unreadable(std::string repaired = {});
 
     Json();
     Json(std::nullptr_t);
@@ -65,6 +66,8 @@ public:
     bool IsArray() const { return Is<Array>(); }
     bool IsObject() const { return Is<Object>(); }
     bool IsUnreadable() const { return Is<Lost>(); }
+    /// Of an unreadable text whose broken UTF-8 was repaired, the repaired text; else null.
+    const std::string* Repaired() const;
 
     bool AsBool(bool fallback = false) const;
     /// A number's fraction is cut off; one beyond the type's range gives the fallback.
@@ -98,6 +101,7 @@ public:
 
 private:
     struct Lost {
+        std::string repaired;
         bool operator==(const Lost&) const = default;
     };
 

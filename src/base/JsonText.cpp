@@ -171,9 +171,11 @@ private:
         return noted_ < unreadable_->size() && (*unreadable_)[noted_] == value;
     }
 
+    // The mending leaves a text of broken UTF-8 repaired, and one that cannot be read at all empty.
     bool Add(Json value) {
         const bool unreadable = NextIsUnreadable();
-        if (skipped_ == 0) Place(unreadable ? Json::Unreadable() : std::move(value));
+        if (skipped_ == 0)
+            Place(unreadable ? Json::Unreadable(value.AsString()) : std::move(value));
         return true;
     }
 

@@ -59,6 +59,10 @@ TEST(Json, ALenientReadingPutsWhatItCannotReadInItsPlaceAndKeepsTheRest) {
          {&value[0], &value[1], &value[2], bottom, &value[4].Members()[0].value, &value[4]["c"]}) {
         EXPECT_TRUE(unreadable->IsUnreadable()) << unreadable->Dump();
     }
+    ASSERT_NE(value[1].Repaired(), nullptr);
+    EXPECT_EQ(*value[1].Repaired(), "a\uFFFD");
+    EXPECT_EQ(value[0].Repaired(), nullptr);
+    EXPECT_EQ(value[2].Repaired(), nullptr) << "an escape that no text holds is not repaired";
     for (const char* broken : {"[1e400", "[1]\xff", "{\"a\xff\" 1}", "[\"\\ud800]", "[True]"}) {
         EXPECT_THROW(Json::ParseLenient(broken), JsonError) << broken;
     }

@@ -167,7 +167,8 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         // is broken, or they lie deeper than any reading goes.
         {"slide", "1e400", "slide", [](auto& d) { d.slide = 0.5f; }},
         {"sand.ownCollects", "[1001,-1e400,1002]", "sand.ownCollects[1]", [](auto&) {}},
-        {"sand.shopDay", "\"2025-06-2\xff\"", "sand.shopDay", [](auto& d) { d.sand.shopDay = ""; }},
+        {"sand.shopDay", "\"2025-06-2\xff\"", "sand.shopDay",
+         [](auto& d) { d.sand.shopDay = "2025-06-2\uFFFD"; }},
         {"sand.guideRecord", "{\"remove\":1,\"new\xc3(\":1}", "sand.guideRecord.new\uFFFD(",
          [](auto&) {}},
         {"sand.ownCollects", "[1001," + Nested(Json::MaxDepth) + ",1002]", "sand.ownCollects[1]",

@@ -136,12 +136,17 @@ void Read(const Json& json, const Place& place, float& value) {
 }
 
 void Read(const Json& json, const Place& place, std::string& value) {
+    // Broken UTF-8 is kept as repaired, and the field is still named as not read whole.
+    if (const std::string* repaired = json.Repaired()) {
+        value = *repaired;
+        Require(false, place, "whole UTF-8");
+    }
     Require(json.IsString() || json.IsNull(), place, "a text");
     value = json.AsString();
 }
 
-// A value that does not fit leaves the field as it was, which is its default, so that one
-// damaged field costs nothing else.
+// A value that does not fit leaves the field as it was, which is its default (or, for a text of
+// broken UTF-8, its repair), so that one damaged field costs nothing else.
 template <class T>
 bool ReadPart(const Json& json, const Place& place, T& value) {
     try {
