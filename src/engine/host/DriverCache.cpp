@@ -35,15 +35,14 @@ constexpr const char* OwnFolder = "mesa_shader_cache";
 
 // Where the driver would put its cache, in the driver's own order. Without a setting it looks up
 // the home folder in the password database rather than in HOME, which may differ: both are weighed.
-std::vector<fs::path> CacheFolders() {
+std::vector<fs::path> CacheFolders(const fs::path& accountHome) {
     for (const char* name : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME"}) {
         if (std::optional<fs::path> folder = Setting(name)) return {*folder / OwnFolder};
     }
     std::vector<fs::path> folders;
     if (std::optional<fs::path> home = Setting("HOME"))
         folders.push_back(*home / ".cache" / OwnFolder);
-    if (const passwd* user = getpwuid(getuid()))
-        folders.push_back(fs::path(user->pw_dir) / ".cache" / OwnFolder);
+    if (!accountHome.empty()) folders.push_back(accountHome / ".cache" / OwnFolder);
     return folders;
 }
 
@@ -68,9 +67,9 @@ std::optional<std::uintmax_t> Room(const fs::path& folder) {
 // smaller cache still maps its whole index. Without the cache the driver compiles each shader
 // anew, which costs a start a little time and nothing else. The room is weighed whether or not a
 // cache is there already, since a shader that a warm cache lacks is written into the map as well.
-void DriverCache::KeepOffAFullDisk() {
+void DriverCache::KeepOffAFullDisk(const fs::path& accountHome) {
     if (std::getenv(TurnedOff) || std::getenv(TurnedOffFormerly)) return;
-    for (const fs::path& folder : CacheFolders()) {
+    for (const fs::path& folder : CacheFolders(accountHome)) {
         const std::optional<std::uintmax_t> room = Room(folder);
         if (!room || *room >= RoomTheCacheNeeds) continue;
         setenv(TurnedOff, "true", 0);
@@ -78,6 +77,11 @@ void DriverCache::KeepOffAFullDisk() {
                      folder.string(), *room >> 10);
         return;
     }
+}
+
+void DriverCache::KeepOffAFullDisk() {
+    const passwd* user = getpwuid(getuid());
+    KeepOffAFullDisk(user ? fs::path(user->pw_dir) : fs::path());
 }
 
 }  // namespace velmoria

@@ -3,6 +3,8 @@
 // it that a full disk cannot hold kills the program on the spot.
 #pragma once
 
+#include <filesystem>
+
 namespace velmoria {
 
 class DriverCache {
@@ -10,6 +12,9 @@ public:
     /// Before the driver is loaded: when its cache folder has too little room, asks the driver to
     /// keep no cache on the disk in this run, unless the player has said whether it should.
     static void KeepOffAFullDisk();
+    /// The same, with `accountHome` taken for the home folder that the password database names,
+    /// or with none when it is empty.
+    static void KeepOffAFullDisk(const std::filesystem::path& accountHome);
 };
 
 }  // namespace velmoria

@@ -1,6 +1,9 @@
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,36 @@ namespace velmoria {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The driver's settings as they were, put back however the test ends, so that the tests after it
+// see the environment that they were given.
+class KeptSettings {
+public:
+    explicit KeptSettings(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            kept_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+    }
+    ~KeptSettings() {
+        for (const auto& [name, value] : kept_) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+    KeptSettings(const KeptSettings&) = delete;
+    KeptSettings& operator=(const KeptSettings&) = delete;
+
+    /// Leaves none of them set.
+    void Clear() const {
+        for (const auto& setting : kept_) unsetenv(setting.first);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept_;
+};
 
 // Each setting names a folder on one disk, and the driver's own folder inside it is a link to the
 // other disk: the room that counts is where the link leads, since that is where the driver writes.
@@ -41,23 +74,21 @@ TEST(DriverCache, WeighsTheFolderThatTheDriverWritesWhereverItLeads) {
     }
     full.Fill();
 
-    const char* const playersHome = std::getenv("HOME");
-    const std::optional<std::string> keptHome =
-        playersHome ? std::optional<std::string>(playersHome) : std::nullopt;
+    // The home folder that the password database names is weighed too: one of the test's own,
+    // with room, stands in for the account's, whose disk is none of the test's business.
+    const TemporaryFolder account;
+    const KeptSettings settings{
+        "MESA_SHADER_CACHE_DIR",     "MESA_GLSL_CACHE_DIR",    "XDG_CACHE_HOME", "HOME",
+        "MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"};
     for (const Case& c : cases) {
         for (const bool onTheFullDisk : {false, true}) {
-            for (const char* name : {"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR",
-                                     "XDG_CACHE_HOME", "MESA_SHADER_CACHE_DISABLE"}) {
-                unsetenv(name);
-            }
+            settings.Clear();
             setenv(c.setting, home(c, onTheFullDisk).c_str(), 1);
-            DriverCache::KeepOffAFullDisk();
+            DriverCache::KeepOffAFullDisk(account.Path());
             EXPECT_EQ(std::getenv("MESA_SHADER_CACHE_DISABLE") != nullptr, !onTheFullDisk)
                 << c.setting << " on the " << (onTheFullDisk ? "full disk" : "disk with room");
         }
     }
-    unsetenv("MESA_SHADER_CACHE_DISABLE");
-    if (keptHome) setenv("HOME", keptHome->c_str(), 1);
 }
 
 }  // namespace
