@@ -149,6 +149,33 @@ TEST_F(CloudSyncTest, ALateDownloadIsNeverTakenForTheNextAccounts) {
     EXPECT_EQ(Stored().sandCloudAccountId, "bob");
 }
 
+// Ann's first download goes unanswered in time; another device raises her archive; she logs in
+// again. The answer of the first download, whether it comes first or never, is not the second's.
+TEST_F(CloudSyncTest, AnOlderDownloadsAnswerNeverRollsTheSameAccountBack) {
+    for (const Reply firstAnswer : {Reply::Late, Reply::Never}) {
+        SCOPED_TRACE(firstAnswer == Reply::Late ? "late" : "lost");
+        RestartWith("");
+        bridge.calls.clear();
+        bridge.archives["ann"] = Save(10, 1, 1, "ann");
+        bridge.Script("loadFromCloud", firstAnswer);
+        EXPECT_EQ(LogIn("ann"), std::nullopt);
+        StepSeconds(26);
+        bridge.archives["ann"] = Save(50, 2, 5, "ann");
+        bridge.Script("loadFromCloud", Reply::Late);
+        LogIn("ann");
+        for (int answer = 0; answer < 3 && bridge.LateAnswers() > 0; ++answer) {
+            bridge.Release();
+            Settle();
+        }
+        EXPECT_EQ(User().GetLevel(), 50);
+        User().AddProps("magnet", 1);
+        StepSeconds(4);
+        EXPECT_EQ(Archive("ann").level, 50);
+        EXPECT_EQ(Archive("ann").sand.gold, 5);
+        EXPECT_EQ(bridge.Calls("loadFromCloud").size(), 3u) << "asked once more";
+    }
+}
+
 TEST_F(CloudSyncTest, ADownloadThatIsNeverAnsweredHoldsBackNoOtherAccount) {
     bridge.archives = {{"ann", Save(50, 1, 1)}, {"bob", Save(20, 1, 2)}};
     bridge.Script("loadFromCloud", Reply::Never);

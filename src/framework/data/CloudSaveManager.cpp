@@ -75,15 +75,19 @@ void CloudSaveManager::LoadFromCloud(const std::string& archiveName, ResultCallb
         Log::Warning("[CloudSave] A cloud download is already running.");
         return Answer(callback, false, "");
     }
-    load_ = {archiveName, CurrentAccount(), std::move(callback), Time::Real() + LoadTimeoutSeconds,
-             2 * unansweredLoads_.size()};
+    load_ = LoadRequest{.archiveName = archiveName,
+                        .accountId = CurrentAccount(),
+                        .callback = std::move(callback),
+                        .deadline = Time::Real() + LoadTimeoutSeconds,
+                        .asksLeft = 2 * unansweredLoads_.size(),
+                        .number = ++loadsStarted_};
     RegisterCallback();
     if (!AskForLoad()) CompleteLoad(false, "");
 }
 
 bool CloudSaveManager::AskForLoad() {
     if (!CallNative(JavaBridge, "loadFromCloud", {load_->archiveName})) return false;
-    unansweredLoads_.push_back(load_->accountId);
+    unansweredLoads_.push_back(load_->number);
     return true;
 }
 
@@ -108,19 +112,20 @@ void CloudSaveManager::OnCloudLoadError(const std::string& errorInfo) {
 }
 
 // An answer does not say which download it belongs to. Answers come in the order the downloads
-// were asked, so it belongs to the oldest download still waiting, or to a later one when the
-// answers before it were lost. It is therefore taken only when every download still waiting was
-// made for the running one's account. Otherwise it may be another player's: it is dropped, the
-// oldest waiting download counts as answered, and the running one asks again, so that once the
-// other accounts' downloads are used up an answer is sure to come. A host that answers out of
-// order defeats that count, so a save that says it is bound to another account is dropped too.
-// With k answers owed when the download began, at most k come for others and at most k of its own
-// are dropped while others' are still counted, so it asks again at most 2k times: a host that
-// keeps sending a foreign save ends the download rather than being asked until the time-out.
+// were asked, so it belongs to the oldest request still owed, or to a later one when the answers
+// before it were lost. It is therefore taken only when no earlier download is still owed an
+// answer. Otherwise it is the earlier one's, whichever account that was for: an older archive of
+// this account rolls the save back as surely as another player's archive takes it over. It is
+// dropped, the oldest request counts as answered, and the running download asks again, so that
+// once the earlier downloads are used up an answer is sure to come; a lost answer costs one more
+// request. A host that answers out of order defeats that count, so a save that says it is bound
+// to another account is dropped too. With k answers owed when the download began, at most k come
+// while earlier ones are owed and at most k come for others after that, so it asks again at most
+// 2k times: a host that keeps sending a foreign save ends the download rather than being asked
+// until the time-out.
 void CloudSaveManager::OnLoadAnswered(bool success, const std::string& text) {
-    const auto running = [this](const std::string& account) { return account == load_->accountId; };
     const bool inTurn =
-        load_ && !unansweredLoads_.empty() && std::ranges::all_of(unansweredLoads_, running);
+        load_ && !unansweredLoads_.empty() && unansweredLoads_.front() == load_->number;
     if (!unansweredLoads_.empty()) unansweredLoads_.pop_front();
     if (!inTurn) {
         Log::Warning(

@@ -66,7 +66,8 @@ private:
         std::string accountId;
         ResultCallback callback;
         double deadline = 0;
-        std::size_t asksLeft = 0;  ///< how many more times an answer for others may be dropped
+        std::size_t asksLeft = 0;  ///< how many more times it may ask again after a dropped answer
+        unsigned number = 0;       ///< which download this is, counted over the run
     };
     struct DeleteRequest {
         std::string archiveName;
@@ -106,9 +107,10 @@ private:
     std::optional<LoadRequest> load_;
     std::optional<DeleteRequest> delete_;
     bool _callbackRegistered = false;
-    /// The account of each download the native side still owes an answer, oldest first. A download
-    /// that timed out stays here, because its answer may still come.
-    std::deque<std::string> unansweredLoads_;
+    unsigned loadsStarted_ = 0;
+    /// The number of the download that each request still owed an answer was made for, oldest
+    /// first. A download that timed out stays here, because its answer may still come.
+    std::deque<unsigned> unansweredLoads_;
 };
 
 }  // namespace velmoria
