@@ -30,6 +30,33 @@ TEST_F(CloudSyncTest, TheFirstLoginUploadsAndBindsTheSave) {
     EXPECT_TRUE(Archive("ann").sfx) << "a setting alone is not uploaded";
 }
 
+TEST_F(CloudSyncTest, EveryUploadNamesTheAccountItIsFor) {
+    struct Case {
+        const char* name;
+        std::string local, cloud;
+    };
+    const Case cases[] = {{"no archive", Save(3, 1, 1), ""},
+                          {"local wins", Save(12, 1, 1), Save(11, 9, 2)},
+                          {"cloud wins", Save(11, 9, 1), Save(12, 1, 2)}};
+    for (const auto& [name, local, cloud] : cases) {
+        SCOPED_TRACE(name);
+        RestartWith(local);
+        bridge.archives.clear();
+        if (!cloud.empty()) bridge.archives["ann"] = cloud;
+        bridge.calls.clear();
+        EXPECT_EQ(LogIn("ann"), true);
+        User().AddProps("magnet", 1);
+        Ads().UploadCloudSave(Record());
+        StepSeconds(4);
+        EXPECT_THAT(TakeAnswers(), ElementsAre("ok saved"));
+        for (const ScriptedBridge::Call& call : bridge.calls) {
+            if (call.method != "saveToCloud" && call.method != "UploadCloudSave") continue;
+            SCOPED_TRACE(call.method);
+            EXPECT_EQ(UserRunData::FromJson(call.arguments[1])->sandCloudAccountId, "ann");
+        }
+    }
+}
+
 TEST_F(CloudSyncTest, TheHigherLevelWinsThenTheLaterStamp) {
     struct Case {
         std::string local, cloud;

@@ -7,6 +7,7 @@
 #include "engine/host/LocalDate.h"
 #include "framework/core/Constants.h"
 #include "framework/data/BaseDataImpl.h"
+#include "framework/platform/AdsMgr.h"
 
 namespace velmoria {
 
@@ -41,7 +42,15 @@ void UserData::InitData(bool) {
 }
 
 void UserData::OnBeforeSave(bool syncToCloud) {
-    if (syncToCloud) GetData().sandSavedAtUnixMilliseconds = SandNow();
+    if (!syncToCloud) return;
+    UserRunData& data = GetData();
+    data.sandSavedAtUnixMilliseconds = SandNow();
+    // Once the sync has settled, a save for the cloud goes to the signed-in account's archive, and
+    // the sync's own upload of a save bound to nobody yet does too. It names that account, so that
+    // a download answered in another's turn can tell that it is not its own.
+    const AdsMgr* facade = AdsMgr::Instance();
+    const std::string account = facade ? facade->CloudAccountId() : "";
+    if (CloudSyncSucceeded() && !account.empty()) data.sandCloudAccountId = account;
 }
 
 bool UserData::ShouldUseCloudData(const UserRunData& localData, const UserRunData& cloudData,
