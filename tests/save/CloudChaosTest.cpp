@@ -2,6 +2,8 @@
 // answers and sends them out of order, and checks every upload as it leaves.
 #include <set>
 
+#include <fmt/format.h>
+
 #include "base/Random.h"
 #include "save/SaveFixture.h"
 
@@ -31,6 +33,7 @@ protected:
                 restoreDownloads = true;
             }
         };
+        MarkANewSave();
     }
 
     void PlayOneStep() {
@@ -50,11 +53,11 @@ protected:
         Restart();  // which lets the run before it flush its pending upload
         CheckCalls();
         downloaded.clear();
+        MarkANewSave();
     }
 
-    // Each account has an archive from another device, which carries its owner's name in a field
-    // that the game never changes, and is bound to its owner as that device's later uploads are:
-    // an archive bound to nobody is safe only from a host that answers in order.
+    // Each account has an archive from another device, bound to its owner, whose name it carries
+    // in a field that the game never changes.
     void RefillArchives() {
         for (const char* account : Accounts) {
             const UserRunData other{.sand = {.shopDay = account},
@@ -64,12 +67,21 @@ protected:
         }
     }
 
+    // A save that this device began carries a name of its own in the same field, and belongs to
+    // the account that it first goes to.
+    void MarkANewSave() {
+        if (!User().Sand().shopDay.empty()) return;
+        User().Sand().shopDay = fmt::format("device {}", ++newSaves);
+        User().SaveSand(false);
+    }
+
     void CheckCalls() {
         for (const ScriptedBridge::Call& call : std::exchange(bridge.calls, {})) {
             if (!IsUpload(call)) continue;
             const UserRunData sent = UserRunData::FromJson(call.arguments[1]).value();
-            EXPECT_THAT(sent.sand.shopDay, AnyOf("", call.account)) << "another player's save";
-            EXPECT_THAT(sent.sandCloudAccountId, AnyOf("", call.account));
+            const auto owner = owners.try_emplace(sent.sand.shopDay, call.account).first;
+            EXPECT_EQ(owner->second, call.account) << "another player's save: " << owner->first;
+            EXPECT_EQ(sent.sandCloudAccountId, call.account) << "not bound to its account";
             EXPECT_GE(sent.level, levelBefore[call.account]) << "progress was overwritten";
             ++uploads;
         }
@@ -112,6 +124,10 @@ private:
 
     /// The accounts whose archive this run was sent.
     std::set<std::string> downloaded;
+    /// Whose save each one is, by the name it carries.
+    std::map<std::string, std::string> owners{{Accounts[0], Accounts[0]},
+                                              {Accounts[1], Accounts[1]}};
+    int newSaves = 0;
     bool loseADownload = false;
     int heldOrLost = 0;             ///< downloads whose answer was lost or held back
     bool restoreDownloads = false;  ///< after the lost one
