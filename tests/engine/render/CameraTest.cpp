@@ -191,6 +191,7 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
     Ball({3, -3, -4}, "glass").GetNode().transform.SetLocalScale(2);
     Transform& leaving = Ball({-4, 4, 0}, "inked").GetNode().transform;
     leaving.SetLocalScale(2);
+    Node& hidden = Ball({4, -1, -2}, "inked").GetNode();
     Transform& moving = Ball({-4, 0, -3}, "inked").GetNode().transform;
     moving.SetLocalScale(0.8f);
     // They come to rest at different frames, and so join the layer while it is in use.
@@ -220,8 +221,11 @@ TEST_F(Cameras, WhatTheStillLayerKeepsIsWhatAWholeDrawingShows) {
             const float way = std::min(static_cast<float>(frame) / one.restsAt, 1.0f);
             one.transform->SetPosition(glm::mix(one.from, one.to, way));
         }
-        // The ball at the top left, still until then, leaves the layer.
-        if (frame > 90) leaving.SetPosition({-4, 4 - static_cast<float>(frame - 90) / 10, 0});
+        // The ball at the top left, still until then, leaves the layer. It goes 5 pixels a frame,
+        // further than its ink reaches, which would hide where it was if the layer held it still.
+        if (frame > 90) leaving.SetPosition({-4, 4 - static_cast<float>(frame - 90) / 2, 0});
+        // Another leaves by no longer showing, once the layer is in use again after the resize.
+        if (frame == 160) hidden.SetActive(false);
         // A resize while the layer is in use, which it has to follow once it is in use again.
         if (frame == 110) {
             size = {90, 100};

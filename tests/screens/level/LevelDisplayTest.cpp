@@ -69,9 +69,9 @@ TEST_F(LevelDisplayTest, WhatIsDrawnWhereTheScreenChangedIsWhatAWholeDrawingShow
     }
 }
 
-// The opening of a shipped level on a large phone: where the buckets come in, the world's camera
-// draws only around them, and each frame it has to show what a camera that draws all of it into a
-// new texture shows. Until meshes have stood still long enough to be kept apart, both draw alike.
+// A shipped level on a large phone: where the buckets come in, the world's camera draws only
+// around them, and each frame it has to show what a camera that draws all of it into a new
+// texture shows. Buckets that stood still long enough to be kept apart then go to the belt.
 TEST(LevelWorldCamera, WhatItDrawsAroundWhatMovesIsWhatAWholeDrawingShows) {
     GameHarness game;
     game.screenSize = {1080, 2400};
@@ -84,7 +84,10 @@ TEST(LevelWorldCamera, WhatItDrawsAroundWhatMovesIsWhatAWholeDrawingShows) {
         gpu.SetTarget(&texture);
         return gpu.ReadPixels();
     };
-    for (int frame = 0; frame < StillLayer::StillFrames; ++frame) {
+    int kept = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        // Each of them leaves the still layer as it starts to move, by far more than its ink.
+        if (frame == 60 || frame == 100) player.TapFront(frame == 60 ? 0 : 2);
         whole.orthographicSize = world.orthographicSize;
         whole.aspect = world.aspect;
         whole.cullingMask = world.cullingMask;
@@ -92,10 +95,12 @@ TEST(LevelWorldCamera, WhatItDrawsAroundWhatMovesIsWhatAWholeDrawingShows) {
         whole.targetTexture = std::make_shared<RenderTexture>(world.targetTexture->Width(),
                                                               world.targetTexture->Height());
         game.Draw();
+        kept += world.targetTexture->Still().InUse() ? 1 : 0;
         ASSERT_TRUE(std::ranges::equal(pixels(*world.targetTexture).Pixels(),
                                        pixels(*whole.targetTexture).Pixels()))
             << "frame " << frame;
     }
+    EXPECT_GT(kept, 100);
 }
 
 TEST_F(LevelDisplayTest, TheComboBoxLeavesWhenAllIsQuietAndReturnsWithTheNextGrain) {
