@@ -18,10 +18,12 @@
 namespace velmoria {
 namespace {
 
-// Ties go by the look, so that neighbouring tiles agree whenever each of them was drawn.
+// Ties go by the order in which the renderers were made. It holds for as long as they last, so
+// that neighbouring tiles agree whenever each of them was drawn, and unlike the looks, which hash
+// addresses, it is the same in every run, so that one scene draws the same pixels in each.
 template <class Visible>
-std::pair<float, std::size_t> DrawingOrder(const Visible& one) {
-    return {one.depth, one.footprint.look};
+std::pair<float, std::uint64_t> DrawingOrder(const Visible& one) {
+    return {one.depth, one.renderer->Sequence()};
 }
 
 template <class Visible, class Order>
@@ -38,7 +40,7 @@ void FindFirstsOfKinds(std::vector<VisibleMesh>& opaque) {
         const Mesh* mesh;
         const Shader* shader;
         const Texture* texture;
-        std::pair<float, std::size_t> first;
+        std::pair<float, std::uint64_t> first;
     };
     std::vector<Kind> kinds;
     std::vector<std::size_t> kindOf;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,13 @@ public:
     /// In no particular order. Enabling or disabling one of them ends the span's life.
     static std::span<T* const> AllEnabled() { return PerRun<List>().items; }
 
+    /// Counts those made before it in this run. Unlike its address, it gives the same order in
+    /// every run, and unlike its place in `AllEnabled`, it keeps its order for its whole life.
+    std::uint64_t Sequence() const { return sequence_; }
+
 protected:
+    Listed() : sequence_(PerRun<List>().made++) {}
+
     void OnEnable() override {
         std::vector<T*>& items = PerRun<List>().items;
         index_ = items.size();
@@ -34,8 +41,10 @@ protected:
 private:
     struct List {
         std::vector<T*> items;
+        std::uint64_t made = 0;
     };
 
+    std::uint64_t sequence_;
     std::size_t index_ = 0;
 };
 

@@ -71,7 +71,7 @@ void MeshBatcher::Draw(Gpu& gpu, const CameraView& view, std::span<const Visible
 }
 
 MeshBatcher::Batch& MeshBatcher::BatchFor(const Kind& kind,
-                                          std::pair<float, std::size_t> firstOfKind,
+                                          std::pair<float, std::uint64_t> firstOfKind,
                                           RenderQueue queue) {
     const std::size_t earliest = queue == RenderQueue::Opaque || count_ == 0 ? 0 : count_ - 1;
     for (std::size_t i = earliest; i < count_; ++i) {

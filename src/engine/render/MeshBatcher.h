@@ -42,11 +42,12 @@ private:
     };
     struct Batch {
         Kind kind;
-        std::pair<float, std::size_t> firstOfKind{};
+        std::pair<float, std::uint64_t> firstOfKind{};
         std::vector<Instance> instances;
     };
 
-    Batch& BatchFor(const Kind& kind, std::pair<float, std::size_t> firstOfKind, RenderQueue queue);
+    Batch& BatchFor(const Kind& kind, std::pair<float, std::uint64_t> firstOfKind,
+                    RenderQueue queue);
 
     std::vector<Batch> batches_;  ///< Those past `count_` keep their memory for the next pass.
     std::size_t count_ = 0;

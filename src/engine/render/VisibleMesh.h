@@ -37,8 +37,8 @@ struct VisibleMesh {
     /// Whether the camera's still layer holds it, so that its own pass need not draw it.
     bool still = false;
     /// Where the first opaque mesh of its kind comes among all that the camera sees, by depth and
-    /// then look, which places the batch that it joins.
-    std::pair<float, std::size_t> firstOfKind{};
+    /// then by the order in which their renderers were made, which places the batch that it joins.
+    std::pair<float, std::uint64_t> firstOfKind{};
 };
 
 }  // namespace velmoria

@@ -247,7 +247,8 @@ TEST_F(Cameras, SurfacesAtOneDepthShowInPartAsInAWholeDrawing) {
     host.WriteAsset("@twin.mesh", BallMesh);
     Camera& whole =
         *Make(R"({"position": [0, 0, -20], "components": {"Camera": {}}})").Get<Camera>();
-    // Whichever of the two the looks put first, one of these makes the other first of its kind.
+    // Of the two at one depth the one made first is drawn first. With the twin ahead of all, a
+    // drawing in part that placed the batches by the meshes it draws would put the ball first.
     for (const std::string_view aheadOfAll : {"ball", "twin"}) {
         Ball({0, 0, 0});
         Ball({0, 0, 0}, "solid", "twin").properties.SetColor("_Color", {0, 1, 0, 1});
@@ -264,6 +265,26 @@ TEST_F(Cameras, SurfacesAtOneDepthShowInPartAsInAWholeDrawing) {
         }
         for (MeshRenderer* renderer : MeshRenderer::AllEnabled()) renderer->GetNode().Destroy();
         Draw();
+    }
+}
+
+// Of two alike meshes at one depth, the one made later shows, wherever the two lie in memory, so
+// that a scene draws the same in every run. Each pair would show its later one by chance one time
+// in two.
+TEST_F(Cameras, OfAlikeMeshesAtOneDepthTheOneMadeLaterShows) {
+    std::vector<Vec3> places;
+    for (int i = 0; i < 32; ++i) {
+        const Vec3 place(i % 8 - 3.5f, i / 8 - 1.5f, static_cast<float>(i) / 10);
+        Ball(place).GetNode().transform.SetLocalScale(0.3f);
+        MeshRenderer& later = Ball(place);
+        later.GetNode().transform.SetLocalScale(0.3f);
+        later.properties.SetColor("_Color", {0, 1, 0, 1});
+        places.push_back(place);
+    }
+    const Bitmap shown = Screenshot();
+    for (const Vec3 place : places) {
+        EXPECT_EQ(PixelAt(shown, Vec2(camera->WorldToViewport(place)) * 100.0f), Green)
+            << place.x << ", " << place.y;
     }
 }
 
