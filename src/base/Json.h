@@ -30,11 +30,14 @@ public:
     static Json Parse(std::string_view text);
     /// As `Parse`, but allows comments: for the project's hand-written files.
     static Json ParseWithComments(std::string_view text);
-    /// As `Parse`, for a text that may be damaged: a value that no reader could take, a number
-    /// that no double holds, a text of broken UTF-8 or anything nested deeper than `MaxDepth`,
-    /// reads as unreadable, and so does the value of a broken key. Broken UTF-8 becomes U+FFFD,
-    /// and a text that held it is unreadable all the same but keeps its repair (`Repaired`).
-    /// Throws as `Parse` does when the text's structure is broken.
+    /// As `Parse`, for a text that may be damaged: wherever the structure around it is whole, a
+    /// value that `Parse` would refuse (a broken word or number, one that no double holds, a text
+    /// of broken UTF-8) or anything nested deeper than `MaxDepth` reads as unreadable, and so does
+    /// the value of a broken key. Broken UTF-8 becomes U+FFFD, and a text that held it is
+    /// unreadable all the same but keeps its repair (`Repaired`). Of equal keys, one whose value
+    /// holds something unreadable neither replaces a readable value nor is replaced by it: both
+    /// are kept, the readable one first, where `Find` sees it. Throws as `Parse` does when the
+    /// text's structure is broken.
     static Json ParseLenient(std::string_view text);
     /// What `ParseLenient` puts in place of a value that it cannot read; it is written as null.
     static Json Unreadable(std::string repaired = {});
@@ -66,7 +69,7 @@ public:
     bool IsArray() const { return Is<Array>(); }
     bool IsObject() const { return Is<Object>(); }
     bool IsUnreadable() const { return Is<Lost>(); }
-    /// Of an unreadable text whose broken UTF-8 was repaired, the repaired text; else null.
+    /// Of an unreadable text whose own broken UTF-8 was repaired, the repaired text; else null.
     const std::string* Repaired() const;
 
     bool AsBool(bool fallback = false) const;

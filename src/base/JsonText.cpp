@@ -1,8 +1,6 @@
 // Json to and from text. The one file that sees the JSON library.
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <cstdlib>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -22,8 +20,14 @@ using Library = nlohmann::ordered_json;
 /// place in the order of values (containers counted where they open) is noted as unreadable.
 struct Mended {
     std::string text;
+    /// In order; a value may be noted twice, for its key and for itself.
     std::vector<std::size_t> unreadable;
+    /// Of the noted values, the texts that hold their own broken UTF-8 repaired.
+    std::vector<std::size_t> repaired;
 };
+
+/// What separates the values of a text: all else is a part of a value or a string.
+constexpr std::string_view Structure = "{}[],:\" \t\n\r";
 
 /// Beyond the closing quote of the string that begins there; beyond the text's end when the
 /// string is unfinished.
@@ -44,10 +48,19 @@ std::string ReadableString(std::string_view token) {
     return plain || Library::accept(repaired) ? repaired : std::string();
 }
 
-bool Overflows(std::string_view token) {
-    const std::string number(token);
-    char* end = nullptr;
-    return std::isinf(std::strtod(number.c_str(), &end)) && end == number.c_str() + number.size();
+/// Whether the library takes a value that is not a string: a word, or a number that a double
+/// holds. A flipped byte makes one of another kind ("tru", "0n5", "01", "1.") as often.
+bool Readable(std::string_view token) {
+    if (token == "true" || token == "false" || token == "null") return true;
+    // Most are short integers, which need no parser.
+    const std::string_view digits = token.substr(token.starts_with('-') ? 1 : 0);
+    constexpr std::size_t ShortDigits = 15;
+    if (!digits.empty() && digits.size() <= ShortDigits &&
+        (digits[0] != '0' || digits.size() == 1) &&
+        digits.find_first_not_of("0123456789") == std::string_view::npos) {
+        return true;
+    }
+    return Library::accept(token);
 }
 
 Mended Mend(std::string_view text) {
@@ -69,7 +82,11 @@ Mended Mend(std::string_view text) {
             std::string readable = ReadableString(token);
             if (readable != token) {
                 mended.unreadable.push_back(values);
-                if (readable.empty()) readable = R"("")";
+                if (readable.empty()) {
+                    readable = R"("")";
+                } else if (!keyNext) {
+                    mended.repaired.push_back(values);
+                }
             }
             mended.text += readable;
             if (!keyNext) ++values;
@@ -77,20 +94,20 @@ Mended Mend(std::string_view text) {
             at = end;
             continue;
         }
-        if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
-            end = std::min(text.find_first_not_of("+-.0123456789eE", at), text.size());
+        if (Structure.find(c) == std::string_view::npos) {
+            // A value that stands between strings and structure alone; when that structure is
+            // broken, the library refuses the text all the same.
+            end = std::min(text.find_first_of(Structure, at), text.size());
             const std::string_view token = text.substr(at, end - at);
-            const bool overflows = Overflows(token);
-            if (overflows) mended.unreadable.push_back(values);
-            mended.text += overflows ? "null" : token;
+            const bool readable = Readable(token);
+            if (!readable) mended.unreadable.push_back(values);
+            mended.text += readable ? token : "null";
             ++values;
+            keyNext = false;
             at = end;
             continue;
         }
-        if (c >= 'a' && c <= 'z') {
-            end = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", at), text.size());
-            ++values;
-        } else if (c == '{' || c == '[') {
+        if (c == '{' || c == '[') {
             inObject.push_back(c == '{');
             keyNext = c == '{';
             ++values;
@@ -99,10 +116,50 @@ Mended Mend(std::string_view text) {
         } else if (c == ',') {
             keyNext = !inObject.empty() && inObject.back();
         }
-        mended.text += text.substr(at, end - at);
+        mended.text += c;
         at = end;
     }
     return mended;
+}
+
+bool HoldsUnreadable(const Json& json) {
+    return json.IsUnreadable() || std::ranges::any_of(json.Items(), HoldsUnreadable) ||
+           std::ranges::any_of(json.Members(), HoldsUnreadable, &Json::Member::value);
+}
+
+/// Of equal keys the last holds, as in a strict reading, unless one of them holds what cannot be
+/// read, such as a broken key that is repaired to another's: then the last value that holds
+/// nothing unreadable holds, and those that hold something stay right after it, so that whoever
+/// reads the object can name them. So no broken value replaces a readable one, nor goes unseen.
+void KeepEqualKeys(Json::Object& members) {
+    std::unordered_map<std::string, std::size_t> groups;
+    std::vector<std::vector<std::size_t>> equal;
+    std::vector<std::size_t> groupOf;
+    groupOf.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const auto [found, added] = groups.try_emplace(members[i].key, equal.size());
+        if (added) equal.emplace_back();
+        equal[found->second].push_back(i);
+        groupOf.push_back(found->second);
+    }
+    Json::Object kept;
+    kept.reserve(equal.size());
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::vector<std::size_t>& group = equal[groupOf[i]];
+        if (group.front() != i) continue;
+        const auto readable = [&](std::size_t at) { return !HoldsUnreadable(members[at].value); };
+        if (std::ranges::all_of(group, readable)) {
+            kept.push_back({std::move(members[i].key), std::move(members[group.back()].value)});
+            continue;
+        }
+        const auto holder = std::ranges::find_if(group.rbegin(), group.rend(), readable);
+        const std::size_t held = holder == group.rend() ? group.back() : *holder;
+        kept.push_back(std::move(members[held]));
+        for (const std::size_t at : group) {
+            if (at != held && !readable(at)) kept.push_back(std::move(members[at]));
+        }
+    }
+    members = std::move(kept);
 }
 
 /// Builds the value from the streaming reader's events, which come without recursion. When it is
@@ -111,7 +168,7 @@ Mended Mend(std::string_view text) {
 class Builder final : public nlohmann::json_sax<Library> {
 public:
     Builder() = default;
-    explicit Builder(const std::vector<std::size_t>& unreadable) : unreadable_(&unreadable) {}
+    explicit Builder(const Mended& mended) : mended_(&mended) {}
 
     Json TakeResult() { return std::move(root_); }
 
@@ -146,45 +203,72 @@ private:
     struct Container {
         Json* value;
         std::unordered_map<std::string, std::size_t> positions;
+        /// Whether a key came again where the reading is lenient, which keeps them all at first.
+        bool repeated = false;
+
+        std::optional<std::size_t> Position(const std::string& key) {
+            Json::Object& members = value->EditMembers();
+            if (members.size() < SearchedMembers) {
+                const auto found = std::ranges::find(members, key, &Json::Member::key);
+                if (found == members.end()) return std::nullopt;
+                return found - members.begin();
+            }
+            for (std::size_t i = positions.size(); i < members.size(); ++i)
+                positions.try_emplace(members[i].key, i);
+            const auto found = positions.find(key);
+            if (found == positions.end()) return std::nullopt;
+            return found->second;
+        }
     };
 
     Json& Place(Json value) {
         if (open_.empty()) return root_ = std::move(value);
-        auto& [parent, positions] = open_.back();
-        if (parent->IsArray()) return parent->Push(std::move(value));
+        Container& parent = open_.back();
+        if (parent.value->IsArray()) return parent.value->Push(std::move(value));
 
-        Json::Object& members = parent->EditMembers();
-        if (members.size() < SearchedMembers) return parent->Set(key_, std::move(value));
-        for (std::size_t i = positions.size(); i < members.size(); ++i)
-            positions[members[i].key] = i;
-        const auto found = positions.find(key_);
-        if (found != positions.end()) return members[found->second].value = std::move(value);
+        Json::Object& members = parent.value->EditMembers();
+        const std::optional<std::size_t> found = parent.Position(key_);
+        // Which of equal keys holds is settled once all their values are whole.
+        if (found && !mended_) return members[*found].value = std::move(value);
+        parent.repeated |= found.has_value();
         return members.emplace_back(std::move(key_), std::move(value)).value;
     }
 
-    /// Whether the next value is one that the mending noted. A value may be noted twice, for its
-    /// key and for itself.
-    bool NextIsUnreadable() {
+    /// Whether the value is noted in the list, which the cursor runs through in order.
+    static bool Noted(std::size_t value, const std::vector<std::size_t>& list,
+                      std::size_t& cursor) {
+        while (cursor < list.size() && list[cursor] < value) ++cursor;
+        return cursor < list.size() && list[cursor] == value;
+    }
+
+    struct Next {
+        bool unreadable = false;
+        bool repaired = false;
+    };
+
+    Next NextValue() {
         const std::size_t value = values_++;
-        if (!unreadable_) return false;
-        while (noted_ < unreadable_->size() && (*unreadable_)[noted_] < value) ++noted_;
-        return noted_ < unreadable_->size() && (*unreadable_)[noted_] == value;
+        if (!mended_) return {};
+        return {Noted(value, mended_->unreadable, noted_),
+                Noted(value, mended_->repaired, repairedNoted_)};
     }
 
     // The mending leaves a text of broken UTF-8 repaired, and one that cannot be read at all empty.
     bool Add(Json value) {
-        const bool unreadable = NextIsUnreadable();
-        if (skipped_ == 0)
-            Place(unreadable ? Json::Unreadable(value.AsString()) : std::move(value));
+        const auto [unreadable, repaired] = NextValue();
+        if (skipped_ == 0) {
+            Place(unreadable ? Json::Unreadable(repaired ? value.AsString() : std::string())
+                             : std::move(value));
+        }
         return true;
     }
 
     bool Open(Json container) {
-        const bool unreadable = NextIsUnreadable();
+        const bool unreadable = NextValue().unreadable;
         if (skipped_ > 0) {
             ++skipped_;
         } else if (unreadable || open_.size() == Json::MaxDepth) {
-            if (!unreadable_) {
+            if (!mended_) {
                 throw JsonError(fmt::format("JSON is nested more than {} deep", Json::MaxDepth));
             }
             Place(Json::Unreadable());
@@ -199,15 +283,17 @@ private:
         if (skipped_ > 0) {
             --skipped_;
         } else {
+            if (open_.back().repeated) KeepEqualKeys(open_.back().value->EditMembers());
             open_.pop_back();
         }
         return true;
     }
 
     /// Null when nothing may be unreadable.
-    const std::vector<std::size_t>* unreadable_ = nullptr;
+    const Mended* mended_ = nullptr;
     std::size_t values_ = 0;
     std::size_t noted_ = 0;
+    std::size_t repairedNoted_ = 0;
     /// The depth within a container that is read as unreadable, whose contents are passed over.
     std::size_t skipped_ = 0;
     Json root_;
@@ -268,7 +354,7 @@ Json Json::ParseWithComments(std::string_view text) {
 
 Json Json::ParseLenient(std::string_view text) {
     const Mended mended = Mend(text);
-    Builder builder(mended.unreadable);
+    Builder builder(mended);
     return Read(mended.text, builder, false);
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/Color.h"
@@ -63,10 +64,48 @@ TEST(Json, ALenientReadingPutsWhatItCannotReadInItsPlaceAndKeepsTheRest) {
     EXPECT_EQ(*value[1].Repaired(), "a\uFFFD");
     EXPECT_EQ(value[0].Repaired(), nullptr);
     EXPECT_EQ(value[2].Repaired(), nullptr) << "an escape that no text holds is not repaired";
-    for (const char* broken : {"[1e400", "[1]\xff", "{\"a\xff\" 1}", "[\"\\ud800]", "[True]"}) {
+    for (const char* broken : {"[1e400", "[1]\xff", "{\"a\xff\" 1}", "[\"\\ud800]", "[1 2]", "[1,]",
+                               "{tru:1}", "[\"a\"1]", "[0n5"}) {
         EXPECT_THROW(Json::ParseLenient(broken), JsonError) << broken;
     }
     EXPECT_THROW(Json::Parse("[1e400]"), JsonError);
+}
+
+TEST(Json, ALenientReadingTakesAnyBrokenValueWithinAWholeStructureAsUnreadable) {
+    // What one flipped byte makes of a number or a word, and what the strict reading refuses.
+    for (const char* broken : {"01", "tru", "True", "0n5", "1.", "-", "1.e400", "0\x0e5", "\xff"}) {
+        const Json value = Json::ParseLenient(fmt::format(R"([{},2,{{"a":{}}}])", broken, broken));
+        EXPECT_TRUE(value[0].IsUnreadable()) << broken;
+        EXPECT_TRUE(value[2]["a"].IsUnreadable()) << broken;
+        EXPECT_EQ(value[1].AsInt(), 2) << broken;
+        EXPECT_THROW(Json::Parse(fmt::format("[{}]", broken)), JsonError) << broken;
+    }
+    EXPECT_EQ(Json::ParseLenient("[-0,1E2,true,null,-1.5e-3]"),
+              Json::Parse("[-0,1E2,true,null,-1.5e-3]"));
+}
+
+TEST(Json, ALenientReadingKeepsAnUnreadableValueBesideTheReadableOneOfAnEqualKey) {
+    // A broken key may be repaired into another's, and an unreadable value may come first or last.
+    for (const char* text : {R"({"\ud800":5,"":4})", R"({"":4,"\ud800":5})", R"({"":1e400,"":4})",
+                             R"({"":4,"":[1e400]})"}) {
+        const Json value = Json::ParseLenient(text);
+        ASSERT_EQ(value.Size(), 2) << text;
+        EXPECT_EQ(value[""].AsInt(), 4) << text;
+        EXPECT_EQ(value.Members()[1].key, "") << text;
+        EXPECT_FALSE(value.Members()[1].value.IsInteger()) << text;
+    }
+    // Readable ones are read as strictly: the last holds where the first stood.
+    const char* readable = R"({"a":1,"b":2,"a":3})";
+    EXPECT_EQ(Json::ParseLenient(readable), Json::Parse(readable));
+    EXPECT_EQ(Json::ParseLenient(readable).Dump(), R"({"a":3,"b":2})");
+}
+
+TEST(Json, ALenientReadingKeepsTheRepairOfATextOnlyWhenItsOwnUTF8WasBroken) {
+    const Json value = Json::ParseLenient("{\"\xff\":\"abc\",\"\xff\xfe\":\"ab\xff\"}");
+    EXPECT_TRUE(value.Members()[0].value.IsUnreadable());
+    EXPECT_EQ(value.Members()[0].value.Repaired(), nullptr) << "only its key was broken";
+    ASSERT_NE(value.Members()[1].value.Repaired(), nullptr);
+    EXPECT_EQ(*value.Members()[1].value.Repaired(), "ab\uFFFD");
 }
 
 TEST(Event, SurvivesChangesDuringDelivery) {

@@ -173,6 +173,20 @@ TEST_F(UserDataTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
          [](auto&) {}},
         {"sand.ownCollects", "[1001," + Nested(Json::MaxDepth) + ",1002]", "sand.ownCollects[1]",
          [](auto&) {}},
+        // Words and numbers that one flipped byte breaks, which the structure around holds.
+        {"level", "01", "level", [](auto& d) { d.level = 1; }},
+        {"slide", "0n5", "slide", [](auto& d) { d.slide = 0.5f; }},
+        {"slide", "1.e400", "slide", [](auto& d) { d.slide = 0.5f; }},
+        {"sfx", "tru", "sfx", [](auto&) {}},
+        {"sand.ownCollects", "[1001,1.,1002]", "sand.ownCollects[1]", [](auto&) {}},
+        {"sand.ownCollects", "[-,1001,1002]", "sand.ownCollects[0]", [](auto&) {}},
+        // Keys that come again: an unreadable value is named and costs no readable one.
+        {"level", R"(1e400,"level":30)", "level", [](auto&) {}},
+        {"level", R"(30,"level":1e400)", "level", [](auto&) {}},
+        {"passRecord", R"({"\ud800":5,"":4,"5":1})", "passRecord.",
+         [](auto& d) { d.passRecord = {{"", 4}, {"5", 1}}; }},
+        {"passRecord", R"({"5":1,"":4,"\ud800":5})", "passRecord.",
+         [](auto& d) { d.passRecord = {{"5", 1}, {"", 4}}; }},
         {"future", "1e400", "future", [](auto&) {}},
         {"sand.future", "{\"\xff\":[1]}", "sand.future", [](auto&) {}},
         {"future", Nested(Json::MaxDepth), "future", [](auto&) {}},
@@ -203,6 +217,14 @@ TEST_F(UserDataTest, AFieldWhoseKeyIsBrokenIsNamedAndTheTextKept) {
     EXPECT_EQ(User().GetRawData().ToJson(), expected.ToJson());
     EXPECT_EQ(Store().Text("UserData.unreadable.1"), text);
     EXPECT_EQ(log.TakeErrors("take their defaults or floors: sand.go\uFFFDld"), 1);
+}
+
+TEST_F(UserDataTest, TheLogNamesTheFirstFewOfManyFieldsThatCannotBeRead) {
+    std::string collects;
+    for (int i = 0; i < 200'000; ++i) collects += i == 0 ? "[1e400" : ",1e400";
+    RestartWith(PlayedWith("sand.ownCollects", collects + "]"));
+    EXPECT_EQ(User().GetLevel(), 30);
+    EXPECT_EQ(log.TakeErrors("sand.ownCollects[8], sand.ownCollects[9] and 199990 more"), 1);
 }
 
 TEST_F(UserDataTest, AMendedSaveIsWeighedAtLoginAsAnyOther) {

@@ -1,6 +1,8 @@
 // The definitions of BaseData, apart so that those who only use a record need not compile them.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -54,10 +56,14 @@ std::optional<T> BaseData<T>::ReadStored() const {
         Log::Error("[BaseData] The save cannot be read and is kept as {}: {}", key, reason);
         return std::nullopt;
     }
+    // A damaged text may hold any number of them, and one line has to stay readable.
+    constexpr std::size_t Named = 10;
+    const std::span named(unread.data(), std::min(unread.size(), Named));
     Log::Error(
         "[BaseData] The save is kept as {}, and these of its fields could not be read as "
-        "they were and take their defaults or floors: {}",
-        key, fmt::join(unread, ", "));
+        "they were and take their defaults or floors: {}{}",
+        key, fmt::join(named, ", "),
+        unread.size() > Named ? fmt::format(" and {} more", unread.size() - Named) : "");
     // Stored mended, so that the next start does not keep the same text aside again.
     ICacheUtils::SetData(ZSaveKey(), record->ToJson());
     return record;

@@ -194,11 +194,13 @@ void Read(const Json& json, const Place& place, T& record) {
         if (const Json* stored = json.Find(name)) ReadPart(*stored, place.Into(name), value);
     });
     // What cannot be read is named even where no field reads it, for its key may be a field's
-    // that was damaged, and then only the text that is kept aside still holds the field.
-    for (const auto& [key, value] : json.Members()) {
-        if (place.unread && std::ranges::find(names, key) == names.end() &&
-            HoldsUnreadable(value)) {
-            place.unread->push_back(place.Into(key).path);
+    // that was damaged, and then only the text that is kept aside still holds the field. So is a
+    // value that a readable one of an equal key stands before.
+    for (const Json::Member& member : json.Members()) {
+        const bool read = std::ranges::find(names, member.key) != names.end() &&
+                          json.Find(member.key) == &member.value;
+        if (place.unread && !read && HoldsUnreadable(member.value)) {
+            place.unread->push_back(place.Into(member.key).path);
         }
     }
 }
