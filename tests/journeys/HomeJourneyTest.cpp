@@ -1,6 +1,7 @@
 // Days in the life of a player at home: shopping, midnight, waiting for stamina, a new picture.
 #include <gmock/gmock.h>
 
+#include "base/Text.h"
 #include "engine/host/LocalDate.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -118,6 +119,49 @@ TEST_F(HomeJourney, StaminaRegeneratesOnTheScreenAndWhileTheGameIsClosed) {
     Boot();
     EXPECT_EQ(TextOf("StaminaPill/Stamina"), "5");
     EXPECT_EQ(TextOf("StaminaPill/Clock"), "已满");
+}
+
+TEST_F(HomeJourney, OneBrokenValueInTheSaveCostsOnlyItsField) {
+    SeedSave([](UserRunData& save) {
+        save.level = 30;
+        save.slide = 0.25f;
+        save.sand.gold = 100;
+        save.passRecord = {{"5", 1}};
+    });
+    Boot();
+    Quit();
+    const std::string sound = StoredSave().Dump();
+    struct Case {
+        const char* sound;
+        const char* broken;
+        const char* unread;
+        std::function<void(Json&)> expect;
+    };
+    const auto slide = [](Json& save) { save.Set("slide", 0.5); };
+    const Case cases[] = {
+        {R"("slide":0.25)", R"("slide":01)", "slide", slide},
+        {R"("slide":0.25)", R"("slide":0n25)", "slide", slide},
+        {R"("slide":0.25)", R"("slide":1.e400)", "slide", slide},
+        {R"("sfx":true)", R"("sfx":tru)", "sfx", [](Json&) {}},
+        {R"("playedLevelIds":[])", R"("playedLevelIds":[1.])", "sand.playedLevelIds[0]",
+         [](Json&) {}},
+        {R"("playedLevelIds":[])", R"("playedLevelIds":[-])", "sand.playedLevelIds[0]",
+         [](Json&) {}},
+        {R"("level":30)", R"("level":1e400,"level":30)", "level", [](Json&) {}},
+        {R"({"5":1})", R"({"\ud800":5,"":4,"5":1})", "passRecord.",
+         [](Json& save) { save.Set("passRecord", Json::Object{{"", 4}, {"5", 1}}); }},
+    };
+    for (const auto& [from, to, unread, expect] : cases) {
+        SCOPED_TRACE(to);
+        SeedSaveText(ReplaceAll(sound, from, to));
+        Boot();
+        EXPECT_EQ(TextOf("CoinPill/Coins"), "100");
+        Quit();
+        Json expected = Json::Parse(sound);
+        expect(expected);
+        EXPECT_EQ(StoredSave().Dump(), expected.Dump());
+        EXPECT_EQ(log.TakeErrors(fmt::format("take their defaults or floors: {}", unread)), 1);
+    }
 }
 
 TEST_F(HomeJourney, AWonPictureJoinsTheCollection) {
