@@ -13,7 +13,8 @@ namespace velmoria::fuzz {
 
 using Feed = std::function<void(std::string_view input)>;
 
-/// Read whole, as the cloud's text is, and as it is read at start.
+/// Read whole, as the cloud's text is, and as it is read at start; and a sound save with one token
+/// damaged, as the input chooses, read at start.
 void ReadSave(std::string_view text);
 void PlayCloudSave(std::string_view text);
 void ReadLeaderboard(std::string_view reply);
