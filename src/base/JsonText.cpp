@@ -14,6 +14,7 @@ namespace velmoria {
 namespace {
 
 using Library = nlohmann::ordered_json;
+using namespace std::string_view_literals;
 
 /// A damaged text, made such that the library takes it whenever its structure is whole: each
 /// value that it would refuse, and each value of a key that it would refuse, is replaced, and its
@@ -26,8 +27,9 @@ struct Mended {
     std::vector<std::size_t> repaired;
 };
 
-/// What separates the values of a text: all else is a part of a value or a string.
-constexpr std::string_view Structure = "{}[],:\" \t\n\r";
+/// What separates the values of a text: all else is a part of a value or a string. The library
+/// takes a NUL byte outside a string for the end of the text.
+constexpr std::string_view Structure = "{}[],:\" \t\n\r\0"sv;
 
 /// Beyond the closing quote of the string that begins there; beyond the text's end when the
 /// string is unfinished.

@@ -80,6 +80,9 @@ TEST(Json, ALenientReadingTakesAnyBrokenValueWithinAWholeStructureAsUnreadable) 
         EXPECT_EQ(value[1].AsInt(), 2) << broken;
         EXPECT_THROW(Json::Parse(fmt::format("[{}]", broken)), JsonError) << broken;
     }
+    // Both readings take a NUL byte outside a string for the end of the text.
+    const std::string_view ended("[1]\0tru", 8);
+    EXPECT_EQ(Json::ParseLenient(ended), Json::Parse(ended));
     EXPECT_EQ(Json::ParseLenient("[-0,1E2,true,null,-1.5e-3]"),
               Json::Parse("[-0,1E2,true,null,-1.5e-3]"));
 }

@@ -12,6 +12,8 @@
 namespace velmoria::fuzz {
 namespace {
 
+using namespace std::string_view_literals;
+
 std::optional<UserRunData> Read(std::string_view text) {
     try {
         return UserRunData::FromJson(text);
@@ -174,9 +176,9 @@ std::string Damaged(std::string_view token, std::string_view input, Random& rand
         inside = input.substr(anywhere(input.size()), 1 + random.Next(LongestPiece));
     }
     if (!isString) {
-        std::erase_if(inside, [](char c) {
-            return std::string_view("{}[],:\" \t\n\r").find(c) != std::string_view::npos;
-        });
+        // A NUL byte outside a string ends the text for every reading.
+        constexpr std::string_view Structure = "{}[],:\" \t\n\r\0"sv;
+        std::erase_if(inside, [&](char c) { return Structure.find(c) != std::string_view::npos; });
         return inside.empty() ? "-" : inside;
     }
     std::erase(inside, '"');
