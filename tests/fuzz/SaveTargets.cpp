@@ -203,7 +203,8 @@ void DamageOneToken(std::string_view input) {
     const std::string text = Assembled(fields);
     ReadWholeAndAtStart(text);
 
-    // A broken key may have become the name of another field of its record, which it then sets.
+    // A broken key may have become the name of another field of its record, which it then sets,
+    // or that of the sand record itself.
     std::vector<std::string> free{field.path};
     if (begin == 0) {
         try {
@@ -225,7 +226,10 @@ void DamageOneToken(std::string_view input) {
     if (!kept) Fail("A save whose {} is damaged holds no save at start:\n{}", field.path, text);
     const std::vector<Field> read = Fields(*kept);
     for (std::size_t i = 0; i < sound.size(); ++i) {
-        if (std::ranges::find(free, sound[i].path) == free.end() && read[i].text != sound[i].text) {
+        const auto covers = [&](const std::string& path) {
+            return sound[i].path == path || sound[i].path.starts_with(path + ".");
+        };
+        if (std::ranges::none_of(free, covers) && read[i].text != sound[i].text) {
             Fail("A damaged {} costs {} too: {}\n{}", field.path, sound[i].path, read[i].text,
                  text);
         }
