@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Log.h"
@@ -124,6 +128,13 @@ void CheckIntegrity(sqlite3* database) {
                         "it fails its integrity check: " + verdict);
 }
 
+bool SameFile(const fs::path& one, const fs::path& other) {
+    struct stat first{};
+    struct stat second{};
+    return stat(one.c_str(), &first) == 0 && stat(other.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 // What was set aside may hold the only copy of a save, so not even a name that was taken after it
 // was found free may cost it. A file system that cannot be asked to refuse a rename over a file
 // still refuses a link under a name that exists.
@@ -135,8 +146,36 @@ void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
             return;
         }
     }
+    const int error = errno;
+    // A kill between the link and the remove left both names on one file: the move was made.
+    if (error == EEXIST && SameFile(from, to)) {
+        fs::remove(from);
+        return;
+    }
     throw fs::filesystem_error("cannot set aside", from, to,
-                               std::error_code(errno, std::generic_category()));
+                               std::error_code(error, std::generic_category()));
+}
+
+// The number in a database file's header that nothing else uses, in its own byte order.
+std::optional<std::uint32_t> UserVersion(const fs::path& path) {
+    constexpr off64_t Offset = 60;
+    std::array<unsigned char, 4> bytes{};
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    const bool read =
+        pread64(file, bytes.data(), bytes.size(), Offset) == static_cast<ssize_t>(bytes.size());
+    close(file);
+    if (!read) return std::nullopt;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+           std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+}
+
+// Only the low half of a file's number is kept, which is enough to tell apart the few files of
+// one folder.
+std::optional<std::uint32_t> FileNumber(const fs::path& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) return std::nullopt;
+    return static_cast<std::uint32_t>(status.st_ino);
 }
 
 std::string ImmutableUri(const fs::path& file) {
@@ -311,28 +350,43 @@ fs::path KeyValueStore::Carried(int number) const {
     return WithSuffix(file_, ".carried-" + std::to_string(number));
 }
 
+fs::path KeyValueStore::Superseded(int number) const {
+    return WithSuffix(file_, ".superseded-" + std::to_string(number));
+}
+
 // The rows are written to a new file before the damaged one is moved, so that at every moment one
-// of the two holds them: a start that finds the new file finishes what a kill cut short.
+// of the two holds them: a start that finds the new file finishes what a kill cut short. A
+// set-aside that failed is taken up again under its own number, so that the parts of one damaged
+// store are kept together and no carried file of this run is left behind.
 void KeyValueStore::SetAside() {
     if (database_) LeaveLogOnClose(database_.get());
     database_.reset();
-    int number = 1;
-    while (AnyPartMayExist(Kept(number))) ++number;
+    int number = settingAside_;
+    if (number == 0) {
+        number = 1;
+        while (AnyPartMayExist(Kept(number)) || MayExist(Carried(number))) ++number;
+        settingAside_ = number;
+    }
     for (const auto& entry : entries_) changed_.insert(entry.first);
     WriteCarried(Carried(number));
     PutCarriedInPlace(number);
+    settingAside_ = 0;
     damaged_ = false;
     changed_.clear();
 }
 
+// Its header names the file that it replaces, for a start after a kill.
 void KeyValueStore::WriteCarried(const fs::path& carried) {
     const fs::path scratch = WithSuffix(file_, ".carrying");
+    const std::uint32_t replaced = FileNumber(file_).value_or(0);
     try {
         RemoveWithJournals(scratch);
         Connect(scratch.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         // With a journal that goes on commit, the file alone is whole once the rows are in.
-        Execute(database_.get(),
-                "PRAGMA synchronous=FULL; CREATE TABLE entries(key TEXT PRIMARY KEY, value)");
+        Execute(database_.get(), fmt::format("PRAGMA synchronous=FULL; PRAGMA user_version={};"
+                                             "CREATE TABLE entries(key TEXT PRIMARY KEY, value)",
+                                             static_cast<std::int32_t>(replaced))
+                                     .c_str());
         WriteChanges();
         database_.reset();
         fs::rename(scratch, carried);
@@ -353,15 +407,54 @@ void KeyValueStore::PutCarriedInPlace(int number) {
     MoveWithoutReplacing(Carried(number), file_);
 }
 
-// Set-asides take the numbers in turn, so the one that a kill cut short is the last of them.
+// A carried file is put in place only where the store is gone or is still the file that it was
+// carried from: a set-aside that a kill cut short. Any other (a store in place that came later,
+// or a file from before carried files named what they replace) is kept under another name.
 void KeyValueStore::FinishSettingAside() {
-    for (int number = 1;; ++number) {
-        if (MayExist(Carried(number))) {
+    for (const int number : CarriedNumbers()) {
+        const fs::path carried = Carried(number);
+        if (SameFile(carried, file_)) {
+            // The kill came between linking it in place and removing its old name.
+            fs::remove(carried);
+        } else if (!MayExist(file_) || (UserVersion(carried).value_or(0) != 0 &&
+                                        UserVersion(carried) == FileNumber(file_))) {
             PutCarriedInPlace(number);
-            return;
+        } else {
+            KeepAside(number);
         }
-        if (!AnyPartMayExist(Kept(number))) return;
     }
+}
+
+std::vector<int> KeyValueStore::CarriedNumbers() const {
+    constexpr std::size_t MaxDigits = 6;
+    const std::string prefix = file_.filename().string() + ".carried-";
+    std::vector<int> numbers;
+    std::error_code absent;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path(), absent)) {
+        const std::string name = entry.path().filename().string();
+        const std::string digits = name.substr(std::min(prefix.size(), name.size()));
+        if (!name.starts_with(prefix) || digits.empty() || digits.size() > MaxDigits ||
+            !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) {
+            continue;
+        }
+        numbers.push_back(std::stoi(digits));
+    }
+    if (absent && absent != std::errc::no_such_file_or_directory &&
+        absent != std::errc::not_a_directory) {
+        throw fs::filesystem_error("cannot list", file_.parent_path(), absent);
+    }
+    // The newest set-aside took the highest number.
+    std::ranges::sort(numbers, std::greater{});
+    return numbers;
+}
+
+void KeyValueStore::KeepAside(int number) {
+    const fs::path carried = Carried(number);
+    int free = number;
+    while (MayExist(Superseded(free)) && !SameFile(Superseded(free), carried)) ++free;
+    MoveWithoutReplacing(carried, Superseded(free));
+    Log::Warning("The store {} does not come from the rows in {}, which were kept as {}",
+                 file_.string(), carried.string(), Superseded(free).string());
 }
 
 void KeyValueStore::WriteChanges() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -56,10 +57,13 @@ private:
     void ReadWithoutWriting();
     std::filesystem::path Kept(int number) const;
     std::filesystem::path Carried(int number) const;
+    std::filesystem::path Superseded(int number) const;
     void SetAside();
     void WriteCarried(const std::filesystem::path& carried);
     void PutCarriedInPlace(int number);
     void FinishSettingAside();
+    std::vector<int> CarriedNumbers() const;
+    void KeepAside(int number);
     void WriteChanges();
 
     std::filesystem::path file_;
@@ -68,6 +72,7 @@ private:
     std::set<std::string> changed_;
     bool unread_ = false;
     bool damaged_ = false;  ///< the file is set aside at the next chance, and never written into
+    int settingAside_ = 0;  ///< the number of a set-aside that failed in this run
 };
 
 }  // namespace velmoria

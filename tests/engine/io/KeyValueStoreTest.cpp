@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -248,43 +249,76 @@ TEST_F(KeyValueStoreTest, ADamagedStoreOnAFullDiskIsReadAndLeftAsItIsUntilItCanB
     EXPECT_EQ(Examine(file), "ads=new\nsave=level 9, 4321 coins, today\nok\n");
 }
 
+// A carried file names the file that it replaces by its number in the file system, as a set-aside
+// writes it.
+void CarryFor(const std::filesystem::path& carried, const std::filesystem::path& replaced) {
+    struct stat status{};
+    ASSERT_EQ(stat(replaced.c_str(), &status), 0);
+    sqlite3* database = nullptr;
+    sqlite3_open(carried.c_str(), &database);
+    const std::string sql =
+        "PRAGMA user_version=" + std::to_string(static_cast<std::int32_t>(status.st_ino));
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(database);
+}
+
+// Unlike ReadFile, lets a test go on where a file is missing.
+std::string BytesOf(const std::filesystem::path& path) {
+    return std::filesystem::exists(path) ? ReadFile(path) : "missing";
+}
+
+std::string StoreWith(const std::string& save) {
+    const TemporaryFolder other;
+    KeyValueStore(other.Path() / "store.db").SetText("save", save);
+    return ReadFile(other.Path() / "store.db");
+}
+
 TEST_F(KeyValueStoreTest, ASetAsideThatAKillCutShortIsFinishedWithNothingLostOrKeptTwice) {
     Store("level 9, 4321 coins, yesterday");
     const std::string damaged = CutTheIndexAndWritePastIt(file);
-    const std::string carried = [] {
-        const TemporaryFolder other;
-        KeyValueStore(other.Path() / "store.db").SetText("save", "level 9, 4321 coins, today");
-        return ReadFile(other.Path() / "store.db");
-    }();
+    const std::string carried = StoreWith("level 9, 4321 coins, today");
     // The damaged store's files in the order they are moved; the log and its index are never opened
     // again, so any bytes stand for them.
     const std::vector<std::pair<std::string, std::string>> parts{
         {"-wal", "its log"}, {"-shm", "the log's index"}, {"", damaged}};
     const std::string store = file.string();
-    // -1: killed while the rows were being written; 0 to 3: after they were, with that many moved.
+    // -1: killed while the rows were being written; 0 to 3: after they were, with that many parts
+    // moved. Where a file system refuses a rename that may not replace, a move is a link and then
+    // a remove, and a kill between the two leaves the next part, or at 3 the carried file, under
+    // both its names.
     for (int moved = -1; moved <= 3; ++moved) {
-        SCOPED_TRACE("moved: " + std::to_string(moved));
-        std::filesystem::remove_all(file.parent_path());
-        std::filesystem::create_directories(file.parent_path());
-        if (moved < 0) {
-            WriteFile(store, damaged);
-            WriteFile(store + ".carrying", carried.substr(0, 5000));
-            WriteFile(store + ".carrying-journal", "half a transaction");
-        } else {
-            WriteFile(store + ".carried-1", carried);
-            for (int part = 0; part < 3; ++part) {
-                const auto& [suffix, bytes] = parts[part];
-                WriteFile((part < moved ? store + ".damaged-1" : store) + suffix, bytes);
+        for (const bool linked : {false, true}) {
+            if (moved < 0 && linked) continue;
+            SCOPED_TRACE("moved: " + std::to_string(moved) + (linked ? ", linked" : ""));
+            std::filesystem::remove_all(file.parent_path());
+            std::filesystem::create_directories(file.parent_path());
+            if (moved < 0) {
+                WriteFile(store, damaged);
+                WriteFile(store + ".carrying", carried.substr(0, 5000));
+                WriteFile(store + ".carrying-journal", "half a transaction");
+            } else {
+                for (int part = 0; part < 3; ++part) {
+                    const auto& [suffix, bytes] = parts[part];
+                    const std::string kept = store + ".damaged-1" + suffix;
+                    WriteFile(part < moved ? kept : store + suffix, bytes);
+                    if (part == moved && linked)
+                        std::filesystem::create_hard_link(store + suffix, kept);
+                }
+                WriteFile(store + ".carried-1", carried);
+                CarryFor(store + ".carried-1", moved < 3 ? store : store + ".damaged-1");
+                if (moved == 3 && linked)
+                    std::filesystem::create_hard_link(store + ".carried-1", store);
             }
-        }
 
-        EXPECT_EQ(KeyValueStore(file).Text("save"), "level 9, 4321 coins, today");
-        EXPECT_EQ(log.TakeErrors("set aside"), 1);
-        EXPECT_TRUE(ReadFile(store + ".damaged-1") == damaged);
-        if (moved >= 0) EXPECT_EQ(ReadFile(store + ".damaged-1-wal"), "its log");
-        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-            const std::string name = entry.path().filename();
-            EXPECT_TRUE(name == "store.db" || name.starts_with("store.db.damaged-1")) << name;
+            EXPECT_EQ(KeyValueStore(file).Text("save"), "level 9, 4321 coins, today");
+            EXPECT_EQ(log.TakeErrors("set aside"), moved == 3 && linked ? 0 : 1);
+            EXPECT_TRUE(BytesOf(store + ".damaged-1") == damaged);
+            if (moved >= 0) EXPECT_EQ(BytesOf(store + ".damaged-1-wal"), "its log");
+            for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+                const std::string name = entry.path().filename();
+                EXPECT_TRUE(name == "store.db" || name.starts_with("store.db.damaged-1")) << name;
+            }
+            if (std::filesystem::exists(file)) EXPECT_EQ(std::filesystem::hard_link_count(file), 1);
         }
     }
 }
@@ -306,6 +340,43 @@ TEST_F(KeyValueStoreTest, NothingThatWasSetAsideIsReplacedWhenAKillCutTheMovingS
         EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-2"));
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-3"));
         EXPECT_EQ(Stored(), "new");
+    }
+}
+
+TEST_F(KeyValueStoreTest, ACarriedFileThatTheStoreDoesNotComeFromIsKeptAsideAndReplacesNothing) {
+    const std::string store = file.string();
+    const std::string old = StoreWith("level 9, yesterday");
+    struct Left {
+        const char* what;
+        int number;
+        std::vector<const char*> kept;  ///< the damaged store's parts that were set aside
+    };
+    // A set-aside that failed once it had moved the log, and one that took the next number and
+    // succeeded; and one that a kill cut short, finished since, whose first kept files the player
+    // removed.
+    for (const Left& left : {Left{"failed, then set aside again", 1, {"-wal", "2"}},
+                             Left{"cut short, then finished", 2, {"2"}}}) {
+        SCOPED_TRACE(left.what);
+        std::filesystem::remove_all(file.parent_path());
+        Store("level 12, today");
+        for (const std::string kept : left.kept) {
+            WriteFile(store + (kept == "2" ? ".damaged-2" : ".damaged-1" + kept), "damaged");
+        }
+        const std::string carried = store + ".carried-" + std::to_string(left.number);
+        WriteFile(carried, old);
+        CarryFor(carried, store + ".damaged-2");
+        const std::string carriedBytes = ReadFile(carried);
+
+        for (int start = 0; start < 2; ++start) {
+            KeyValueStore today(file);
+            EXPECT_EQ(today.Text("save"), "level 12, today");
+            today.SetInt("start", start);
+        }
+        EXPECT_FALSE(std::filesystem::exists(carried));
+        const std::string aside = store + ".superseded-" + std::to_string(left.number);
+        EXPECT_TRUE(BytesOf(aside) == carriedBytes);
+        EXPECT_EQ(log.Count("were kept as " + aside), 1);
+        EXPECT_FALSE(std::filesystem::exists(store + ".damaged-3"));
     }
 }
 
