@@ -58,6 +58,9 @@ public:
                                   SQLITE_UTF8));
     }
     void Bind(int index, int value) { Check(sqlite3_bind_int(statement_, index, value)); }
+    void Bind(int index, sqlite3_int64 value) {
+        Check(sqlite3_bind_int64(statement_, index, value));
+    }
     void Bind(int index, float value) { Check(sqlite3_bind_double(statement_, index, value)); }
 
     bool NextRow() {
@@ -68,6 +71,7 @@ public:
 
     int Type(int column) const { return sqlite3_column_type(statement_, column); }
     int Int(int column) const { return sqlite3_column_int(statement_, column); }
+    sqlite3_int64 Int64(int column) const { return sqlite3_column_int64(statement_, column); }
     float Float(int column) const {
         return static_cast<float>(sqlite3_column_double(statement_, column));
     }
@@ -176,6 +180,16 @@ std::optional<std::uint32_t> FileNumber(const fs::path& path) {
     struct stat status{};
     if (stat(path.c_str(), &status) != 0) return std::nullopt;
     return static_cast<std::uint32_t>(status.st_ino);
+}
+
+template <class Entries>
+void Keep(Entries& entries, const Statement& row) {
+    auto& value = entries[row.Text(0)];
+    switch (row.Type(1)) {
+        case SQLITE_INTEGER: value = row.Int(1); break;
+        case SQLITE_FLOAT: value = row.Float(1); break;
+        default: value = row.Text(1);
+    }
 }
 
 std::string ImmutableUri(const fs::path& file) {
@@ -308,13 +322,39 @@ void KeyValueStore::ConnectForWriting() {
 // through an index that lost a row gives its new row a number above all others, so where a key
 // has two rows the later one is the newer and is kept.
 void KeyValueStore::ReadEntries() {
-    Statement rows(database_.get(), "SELECT key, value FROM entries ORDER BY rowid");
-    while (rows.NextRow()) {
-        Value& value = entries_[rows.Text(0)];
-        switch (rows.Type(1)) {
-            case SQLITE_INTEGER: value = rows.Int(1); break;
-            case SQLITE_FLOAT: value = rows.Float(1); break;
-            default: value = rows.Text(1);
+    try {
+        Statement rows(database_.get(), "SELECT key, value FROM entries ORDER BY rowid");
+        while (rows.NextRow()) Keep(entries_, rows);
+    } catch (const DatabaseError& error) {
+        if (!error.IsDamage()) throw;
+        ReadEachRow();
+        throw;
+    }
+}
+
+// One damaged row stops a reading of them all, so that every row after it is read by itself. Their
+// numbers are found in the table and, where a page of the table is lost, in the index of the keys
+// too.
+void KeyValueStore::ReadEachRow() {
+    std::set<sqlite3_int64> numbers;
+    for (const char* sql : {"SELECT rowid FROM entries NOT INDEXED",
+                            "SELECT rowid FROM entries INDEXED BY sqlite_autoindex_entries_1"}) {
+        try {
+            Statement rows(database_.get(), sql);
+            while (rows.NextRow()) numbers.insert(rows.Int64(0));
+            break;
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
+        }
+    }
+    entries_.clear();
+    for (const sqlite3_int64 number : numbers) {
+        try {
+            Statement row(database_.get(), "SELECT key, value FROM entries WHERE rowid = ?");
+            row.Bind(1, number);
+            if (row.NextRow()) Keep(entries_, row);
+        } catch (const DatabaseError& error) {
+            if (!error.IsDamage()) throw;
         }
     }
 }

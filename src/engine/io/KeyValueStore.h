@@ -54,6 +54,7 @@ private:
     void Connect(const std::string& name, int flags);
     void ConnectForWriting();
     void ReadEntries();
+    void ReadEachRow();
     void ReadWithoutWriting();
     std::filesystem::path Kept(int number) const;
     std::filesystem::path Carried(int number) const;

@@ -380,6 +380,28 @@ TEST_F(KeyValueStoreTest, ACarriedFileThatTheStoreDoesNotComeFromIsKeptAsideAndR
     }
 }
 
+TEST_F(KeyValueStoreTest, EveryRowThatCanStillBeReadIsCarried) {
+    {
+        KeyValueStore store(file);
+        store.SetText("before", std::string(20'000, 'x'));
+        ASSERT_TRUE(store.Flush());
+        store.SetText("save", "level 9, 4321 coins");
+        store.SetInt("ads", 2);
+    }
+    constexpr std::size_t PageSize = 4096;
+    std::string bytes = ReadFile(file);
+    // The value written first runs on from the fourth page to the seventh; the fifth is lost.
+    ASSERT_EQ(bytes.size(), 7 * PageSize);
+    WriteFile(file, bytes.replace(4 * PageSize, PageSize, PageSize, '\0'));
+
+    KeyValueStore(file).SetInt("ads", 3);
+    EXPECT_EQ(log.TakeErrors("set aside"), 1);
+    const KeyValueStore later(file);
+    EXPECT_EQ(later.Text("save"), "level 9, 4321 coins");
+    EXPECT_EQ(later.Int("ads"), 3);
+    EXPECT_FALSE(later.Has("before"));
+}
+
 TEST_F(KeyValueStoreTest, ACheckThatCannotReadTheFileFindsNoDamageAndWritesNothing) {
     Store("level 9, 4321 coins");
     const std::string before = ReadFile(file);
