@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -160,6 +161,33 @@ void MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
                                std::error_code(error, std::generic_category()));
 }
 
+// SQLite takes a read that the disk refused for damage (it reports the file as malformed), so
+// before a file is given up, its bytes are read here too: a disk that does not answer now may well
+// answer in the next run, and the file is then still sound.
+void ReadEveryByte(const fs::path& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        if (errno == ENOENT) return;
+        throw DatabaseError(SQLITE_IOERR, fmt::format("{} cannot be opened: {}", path.string(),
+                                                      std::strerror(errno)));
+    }
+    // A page at a time, so that the error names the page that failed.
+    std::vector<char> buffer(4096);
+    for (off64_t at = 0;;) {
+        const ssize_t got = pread64(file, buffer.data(), buffer.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            const int error = errno;
+            close(file);
+            throw DatabaseError(SQLITE_IOERR, fmt::format("{} cannot be read at byte {}: {}",
+                                                          path.string(), at, std::strerror(error)));
+        }
+        if (got == 0) break;
+        at += got;
+    }
+    close(file);
+}
+
 // The number in a database file's header that nothing else uses, in its own byte order.
 std::optional<std::uint32_t> UserVersion(const fs::path& path) {
     constexpr off64_t Offset = 60;
@@ -262,6 +290,7 @@ bool KeyValueStore::Flush() {
             } catch (const DatabaseError& error) {
                 // Damage that only a writer meets would fail every flush, in this and later runs.
                 if (!error.IsDamage()) throw;
+                ThrowIfUnreadable();
                 damaged_ = true;
             }
         }
@@ -289,6 +318,7 @@ void KeyValueStore::Load() {
         }
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw;
+        ThrowIfUnreadable();
         damaged_ = true;
         try {
             SetAside();
@@ -380,6 +410,10 @@ void KeyValueStore::ReadWithoutWriting() {
     }
     CheckIntegrity(database_.get());
     database_.reset();
+}
+
+void KeyValueStore::ThrowIfUnreadable() const {
+    for (const char* suffix : StoreParts) ReadEveryByte(WithSuffix(file_, suffix));
 }
 
 fs::path KeyValueStore::Kept(int number) const {

@@ -3,7 +3,8 @@
 //
 // A file that is no database, or fails SQLite's own check of its integrity, is renamed and kept,
 // and the rows that could be read go into a new one. A file that merely cannot be read right now
-// (locked, no permission) is never written in this run: what the run knows could only erase it.
+// (locked, no permission, a disk that does not answer) is never written in this run: what the run
+// knows could only erase it.
 #pragma once
 
 #include <filesystem>
@@ -56,6 +57,7 @@ private:
     void ReadEntries();
     void ReadEachRow();
     void ReadWithoutWriting();
+    void ThrowIfUnreadable() const;
     std::filesystem::path Kept(int number) const;
     std::filesystem::path Carried(int number) const;
     std::filesystem::path Superseded(int number) const;

@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <thread>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -74,6 +76,29 @@ private:
     static inline const sqlite3_io_methods* realMethods_ = nullptr;
     static inline sqlite3_io_methods methods_{};
     sqlite3_vfs vfs_{};
+};
+
+// While it lives, the reads of some bytes of one file fail, as on a disk that does not answer now.
+// SQLite, and whoever else reads the file, reads it through pread64, which this program puts in
+// front of the system's.
+class FailingReads {
+public:
+    FailingReads(const std::filesystem::path& file, off64_t from, off64_t to) {
+        struct stat status{};
+        if (stat(file.c_str(), &status) != 0) ADD_FAILURE() << "no " << file;
+        failing = {status.st_dev, status.st_ino, from, to};
+    }
+    ~FailingReads() { failing.reset(); }
+    FailingReads(const FailingReads&) = delete;
+    FailingReads& operator=(const FailingReads&) = delete;
+
+    struct Range {
+        dev_t device;
+        ino_t file;
+        off64_t from;
+        off64_t to;
+    };
+    static inline std::optional<Range> failing;
 };
 
 class KeyValueStoreTest : public testing::Test {
@@ -417,6 +442,27 @@ TEST_F(KeyValueStoreTest, ACheckThatCannotReadTheFileFindsNoDamageAndWritesNothi
     EXPECT_TRUE(log.TakeErrors("could not be written"));
 }
 
+// SQLite reports a read that the disk refused as damage.
+TEST_F(KeyValueStoreTest, AStoreThatTheDiskDoesNotGiveNowIsLeftAsItIsAndReadInTheNextRun) {
+    Store("level 9, 4321 coins");
+    const std::string before = ReadFile(file);
+    {
+        // The second page holds the rows.
+        const FailingReads failing(file, 4096, 8192);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            KeyValueStore store(file);
+            EXPECT_FALSE(store.Has("save"));
+            store.SetText("save", "a new game");
+            EXPECT_FALSE(store.Flush());
+        }
+    }
+    EXPECT_TRUE(ReadFile(file) == before) << "written into";
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    EXPECT_EQ(log.TakeErrors("cannot be read at byte 4096: Input/output error"), 2);
+    EXPECT_EQ(log.TakeErrors("could not be written"), 2 * 2);
+    EXPECT_EQ(Stored(), "level 9, 4321 coins");
+}
+
 TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
     Store("years of progress");
     sqlite3* other = nullptr;
@@ -473,3 +519,18 @@ TEST_F(KeyValueStoreTest, AWriterKilledInMidFlushLeavesTheOldOrTheNewValue) {
 
 }  // namespace
 }  // namespace velmoria
+
+// Stands in front of the system's for every reader in this program.
+extern "C" ssize_t pread64(int file, void* into, size_t bytes, off64_t at) {
+    static const auto real =
+        reinterpret_cast<ssize_t (*)(int, void*, size_t, off64_t)>(dlsym(RTLD_NEXT, "pread64"));
+    const auto& failing = velmoria::FailingReads::failing;
+    struct stat status{};
+    if (failing && fstat(file, &status) == 0 && status.st_dev == failing->device &&
+        status.st_ino == failing->file && at < failing->to &&
+        at + static_cast<off64_t>(bytes) > failing->from) {
+        errno = EIO;
+        return -1;
+    }
+    return real(file, into, bytes, at);
+}
