@@ -308,14 +308,7 @@ void KeyValueStore::Load() {
     FinishSettingAside();
     if (!MayExist(file_)) return;
     try {
-        try {
-            ConnectForWriting();
-            ReadEntries();
-            CheckIntegrity(database_.get());
-        } catch (const DatabaseError& error) {
-            if (error.IsDamage()) throw;
-            ReadWithoutWriting();
-        }
+        ReadWithoutWriting();
     } catch (const DatabaseError& error) {
         if (!error.IsDamage()) throw;
         ThrowIfUnreadable();
@@ -389,19 +382,24 @@ void KeyValueStore::ReadEachRow() {
     }
 }
 
-// Even a reader needs to write an index file beside the database, which a full disk or a read-only
-// folder forbids. Without a log, though, the database alone is the whole truth; and the index of
-// a log that a crash left behind can be kept in memory by a reader that locks everyone else out.
+// Nothing is written before the check, so that a damaged file is set aside as it was found. Without
+// a log, the database alone is the whole truth and is read as a file that nothing changes, which
+// also leaves no index of a log behind. The index of a log that a crash left behind can be kept in
+// memory by a reader that locks everyone else out, where a full disk or a read-only folder forbids
+// writing it beside the database.
 void KeyValueStore::ReadWithoutWriting() {
     const fs::path log = WithSuffix(file_, "-wal");
-    if (!MayExist(log) || fs::file_size(log) == 0) {
+    const bool logged =
+        (MayExist(log) && fs::file_size(log) > 0) || MayExist(WithSuffix(file_, "-journal"));
+    if (!logged) {
         Connect(ImmutableUri(file_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         ReadEntries();
     } else {
         try {
             Connect(file_.string(), SQLITE_OPEN_READONLY);
             ReadEntries();
-        } catch (const DatabaseError&) {
+        } catch (const DatabaseError& error) {
+            if (error.IsDamage()) throw;
             Connect(file_.string(), SQLITE_OPEN_READWRITE);
             LeaveLogOnClose(database_.get());
             Execute(database_.get(), "PRAGMA locking_mode=EXCLUSIVE");
@@ -449,20 +447,30 @@ void KeyValueStore::SetAside() {
     changed_.clear();
 }
 
-// Its header names the file that it replaces, for a start after a kill.
+// The carried file is kept as the store is, with a log; it is closed with the log folded in, so
+// that the file alone is whole. Its header names the file it replaces, for a start after a kill.
 void KeyValueStore::WriteCarried(const fs::path& carried) {
     const fs::path scratch = WithSuffix(file_, ".carrying");
     const std::uint32_t replaced = FileNumber(file_).value_or(0);
     try {
         RemoveWithJournals(scratch);
         Connect(scratch.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        // With a journal that goes on commit, the file alone is whole once the rows are in.
-        Execute(database_.get(), fmt::format("PRAGMA synchronous=FULL; PRAGMA user_version={};"
+        Execute(database_.get(), fmt::format("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                                             "PRAGMA user_version={};"
                                              "CREATE TABLE entries(key TEXT PRIMARY KEY, value)",
                                              static_cast<std::int32_t>(replaced))
                                      .c_str());
         WriteChanges();
+        {
+            Statement fold(database_.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+            if (fold.NextRow() && fold.Int(0) != 0) {
+                throw std::runtime_error("its log could not be folded into " + scratch.string());
+            }
+        }
         database_.reset();
+        if (MayExist(WithSuffix(scratch, "-wal"))) {
+            throw std::runtime_error("its log was left beside " + scratch.string());
+        }
         fs::rename(scratch, carried);
     } catch (...) {
         database_.reset();

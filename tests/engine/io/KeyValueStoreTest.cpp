@@ -463,6 +463,32 @@ TEST_F(KeyValueStoreTest, AStoreThatTheDiskDoesNotGiveNowIsLeftAsItIsAndReadInTh
     EXPECT_EQ(Stored(), "level 9, 4321 coins");
 }
 
+TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideByteForByteWhateverItsJournal) {
+    for (const std::string journal : {"WAL", "DELETE"}) {
+        SCOPED_TRACE(journal);
+        std::filesystem::remove_all(file.parent_path());
+        Store("level 9, 4321 coins");
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database, ("PRAGMA journal_mode=" + journal).c_str(), nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(database);
+        DamageTheIndex(file);
+        const std::string damaged = ReadFile(file);
+
+        KeyValueStore(file).SetInt("ads", 3);
+        EXPECT_EQ(log.TakeErrors("set aside"), 1);
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged) << "not set aside whole";
+        for (const char* made : {"-wal", "-shm", "-journal"}) {
+            EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1" + made)) << made;
+        }
+        // Kept with a log, as every store is: the header's versions for writing and reading.
+        const std::string carried = ReadFile(file);
+        EXPECT_EQ(carried.substr(18, 2), "\2\2");
+        EXPECT_EQ(Examine(file), "save=level 9, 4321 coins\nads=3\nok\n");
+    }
+}
+
 TEST_F(KeyValueStoreTest, AStoreThatCouldNotBeReadIsNeverOverwritten) {
     Store("years of progress");
     sqlite3* other = nullptr;
