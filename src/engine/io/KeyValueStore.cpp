@@ -210,6 +210,13 @@ std::optional<std::uint32_t> FileNumber(const fs::path& path) {
     return static_cast<std::uint32_t>(status.st_ino);
 }
 
+// A kill in a first start may leave a store whose table was not made yet, which holds no rows.
+bool HasTable(sqlite3* database) {
+    Statement table(database,
+                    "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'entries'");
+    return table.NextRow();
+}
+
 template <class Entries>
 void Keep(Entries& entries, const Statement& row) {
     auto& value = entries[row.Text(0)];
@@ -349,6 +356,7 @@ void KeyValueStore::ReadEntries() {
         Statement rows(database_.get(), "SELECT key, value FROM entries ORDER BY rowid");
         while (rows.NextRow()) Keep(entries_, rows);
     } catch (const DatabaseError& error) {
+        if (error.code == SQLITE_ERROR && !HasTable(database_.get())) return;
         if (!error.IsDamage()) throw;
         ReadEachRow();
         throw;

@@ -171,6 +171,25 @@ TEST_F(KeyValueStoreTest, AFolderThatCannotBeMadeFailsOnlyUntilItCan) {
     EXPECT_TRUE(log.TakeErrors("could not be written"));
 }
 
+// A kill in a first start can leave an empty file, or a database without its table.
+TEST_F(KeyValueStoreTest, AStoreWithoutItsTableHoldsNothingAndIsWritten) {
+    for (const bool header : {false, true}) {
+        SCOPED_TRACE(header ? "a header alone" : "an empty file");
+        std::filesystem::remove_all(file.parent_path());
+        WriteFile(file, "");
+        if (header) {
+            sqlite3* database = nullptr;
+            sqlite3_open(file.c_str(), &database);
+            sqlite3_exec(database, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
+            sqlite3_close(database);
+        }
+        EXPECT_EQ(Stored(), std::nullopt);
+        Store("fresh");
+        EXPECT_EQ(Stored(), "fresh");
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+    }
+}
+
 TEST_F(KeyValueStoreTest, EveryFileThatIsNoDatabaseIsSetAside) {
     for (const std::string number : {"1", "2"}) {
         WriteFile(file, "not a database, number " + number);
