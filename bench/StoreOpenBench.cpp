@@ -52,9 +52,9 @@ struct Store {
 };
 
 // The game's store at first start, three pages; one of 27 pages, as a long text makes it; and one
-// of 244.
+// of 246.
 constexpr Store Stores[] = {
-    {"StoreOpen/game", 0}, {"StoreOpen/27-pages", 100'000}, {"StoreOpen/244-pages", 990'000}};
+    {"StoreOpen/game", 0}, {"StoreOpen/27-pages", 100'000}, {"StoreOpen/246-pages", 990'000}};
 
 void OpenAndCheck(benchmark::State& state, const Store& kind) {
     const TemporaryFolder folder;
