@@ -365,8 +365,10 @@ void KeyValueStore::ReadEntries() {
 
 // One damaged row stops a reading of them all, so that every row after it is read by itself. Their
 // numbers are found in the table and, where a page of the table is lost, in the index of the keys
-// too.
+// too. A file shorter than its header says is refused whole unless the schema may be damaged, which
+// lets the pages that are left be read; nothing is written through this connection.
 void KeyValueStore::ReadEachRow() {
+    Execute(database_.get(), "PRAGMA writable_schema=ON");
     std::set<sqlite3_int64> numbers;
     for (const char* sql : {"SELECT rowid FROM entries NOT INDEXED",
                             "SELECT rowid FROM entries INDEXED BY sqlite_autoindex_entries_1"}) {
@@ -375,7 +377,8 @@ void KeyValueStore::ReadEachRow() {
             while (rows.NextRow()) numbers.insert(rows.Int64(0));
             break;
         } catch (const DatabaseError& error) {
-            if (!error.IsDamage()) throw;
+            // Where the schema itself is lost, the table or its index is not found at all.
+            if (!error.IsDamage() && error.code != SQLITE_ERROR) throw;
         }
     }
     entries_.clear();

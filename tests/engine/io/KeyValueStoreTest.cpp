@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include <dlfcn.h>
@@ -425,25 +427,39 @@ TEST_F(KeyValueStoreTest, ACarriedFileThatTheStoreDoesNotComeFromIsKeptAsideAndR
 }
 
 TEST_F(KeyValueStoreTest, EveryRowThatCanStillBeReadIsCarried) {
-    {
-        KeyValueStore store(file);
-        store.SetText("before", std::string(20'000, 'x'));
-        ASSERT_TRUE(store.Flush());
-        store.SetText("save", "level 9, 4321 coins");
-        store.SetInt("ads", 2);
-    }
     constexpr std::size_t PageSize = 4096;
-    std::string bytes = ReadFile(file);
-    // The value written first runs on from the fourth page to the seventh; the fifth is lost.
-    ASSERT_EQ(bytes.size(), 7 * PageSize);
-    WriteFile(file, bytes.replace(4 * PageSize, PageSize, PageSize, '\0'));
+    // The value written first runs on from the fourth page to the seventh, and the save is on the
+    // second: a part of the long value is lost, in the middle or at the end of the file.
+    const struct {
+        const char* damage;
+        std::function<void(std::string&)> apply;
+    } cases[] = {
+        {"a page zeroed",
+         [](std::string& bytes) { bytes.replace(4 * PageSize, PageSize, PageSize, '\0'); }},
+        {"the file cut", [](std::string& bytes) { bytes.resize(5 * PageSize); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        std::filesystem::remove_all(file.parent_path());
+        {
+            KeyValueStore store(file);
+            store.SetText("before", std::string(20'000, 'x'));
+            ASSERT_TRUE(store.Flush());
+            store.SetText("save", "level 9, 4321 coins");
+            store.SetInt("ads", 2);
+        }
+        std::string bytes = ReadFile(file);
+        ASSERT_EQ(bytes.size(), 7 * PageSize);
+        apply(bytes);
+        WriteFile(file, bytes);
 
-    KeyValueStore(file).SetInt("ads", 3);
-    EXPECT_EQ(log.TakeErrors("set aside"), 1);
-    const KeyValueStore later(file);
-    EXPECT_EQ(later.Text("save"), "level 9, 4321 coins");
-    EXPECT_EQ(later.Int("ads"), 3);
-    EXPECT_FALSE(later.Has("before"));
+        KeyValueStore(file).SetInt("ads", 3);
+        EXPECT_EQ(log.TakeErrors("set aside"), 1);
+        const KeyValueStore later(file);
+        EXPECT_EQ(later.Text("save"), "level 9, 4321 coins");
+        EXPECT_EQ(later.Int("ads"), 3);
+        EXPECT_FALSE(later.Has("before"));
+    }
 }
 
 TEST_F(KeyValueStoreTest, ACheckThatCannotReadTheFileFindsNoDamageAndWritesNothing) {
