@@ -47,6 +47,11 @@ const std::string* Json::Repaired() const {
     return lost && !lost->repaired.empty() ? &lost->repaired : nullptr;
 }
 
+bool Json::HoldsUnreadable() const {
+    return IsUnreadable() || std::ranges::any_of(Items(), &Json::HoldsUnreadable) ||
+           std::ranges::any_of(Members(), &Json::HoldsUnreadable, &Member::value);
+}
+
 Json& Json::operator=(const Json& other) {
     return *this = Json(other);
 }

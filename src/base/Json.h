@@ -69,6 +69,8 @@ public:
     bool IsArray() const { return Is<Array>(); }
     bool IsObject() const { return Is<Object>(); }
     bool IsUnreadable() const { return Is<Lost>(); }
+    /// Whether it, or anything that it holds, is unreadable.
+    bool HoldsUnreadable() const;
     /// Of an unreadable text whose own broken UTF-8 was repaired, the repaired text; else null.
     const std::string* Repaired() const;
 

@@ -124,11 +124,6 @@ Mended Mend(std::string_view text) {
     return mended;
 }
 
-bool HoldsUnreadable(const Json& json) {
-    return json.IsUnreadable() || std::ranges::any_of(json.Items(), HoldsUnreadable) ||
-           std::ranges::any_of(json.Members(), HoldsUnreadable, &Json::Member::value);
-}
-
 /// Of equal keys the last holds, as in a strict reading, unless one of them holds what cannot be
 /// read, such as a broken key that is repaired to another's: then the last value that holds
 /// nothing unreadable holds, and those that hold something stay right after it, so that whoever
@@ -149,7 +144,7 @@ void KeepEqualKeys(Json::Object& members) {
     for (std::size_t i = 0; i < members.size(); ++i) {
         const std::vector<std::size_t>& group = equal[groupOf[i]];
         if (group.front() != i) continue;
-        const auto readable = [&](std::size_t at) { return !HoldsUnreadable(members[at].value); };
+        const auto readable = [&](std::size_t at) { return !members[at].value.HoldsUnreadable(); };
         if (std::ranges::all_of(group, readable)) {
             kept.push_back({std::move(members[i].key), std::move(members[group.back()].value)});
             continue;

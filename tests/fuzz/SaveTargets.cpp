@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <cstdint>
+#include <functional>
 #include <utility>
 
 #include <fmt/ranges.h>
@@ -151,12 +151,6 @@ std::vector<std::pair<std::size_t, std::size_t>> Tokens(std::string_view text) {
     return tokens;
 }
 
-std::uint64_t Hash(std::string_view bytes) {
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
-    return hash;
-}
-
 /// The token with one byte flipped, one put in, or all of it replaced by a piece of the input,
 /// but never so that the structure around it breaks: a string keeps its quotes, and another value
 /// takes in no structure or blank.
@@ -190,10 +184,14 @@ std::string Damaged(std::string_view token, std::string_view input, Random& rand
 /// Damages one token of a sound save, as the input chooses, and checks that the reading at start
 /// keeps every other field as it was, and names none of them.
 void DamageOneToken(std::string_view input) {
-    static const std::vector<Field> sound = Fields(Sound());
-    if (Assembled(sound) != Sound().ToJson())
-        Fail("The fields do not make up the save:\n{}\n{}", Assembled(sound), Sound().ToJson());
-    Random random(Hash(input));
+    static const std::vector<Field> sound = [] {
+        std::vector<Field> fields = Fields(Sound());
+        if (Assembled(fields) != Sound().ToJson())
+            Fail("The fields do not make up the save:\n{}\n{}", Assembled(fields),
+                 Sound().ToJson());
+        return fields;
+    }();
+    Random random(std::hash<std::string_view>{}(input));
     std::vector<Field> fields = sound;
     Field& field = fields[random.Next(static_cast<int>(fields.size()))];
     const auto tokens = Tokens(field.text);

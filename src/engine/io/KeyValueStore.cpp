@@ -506,11 +506,11 @@ void KeyValueStore::PutCarriedInPlace(int number) {
 void KeyValueStore::FinishSettingAside() {
     for (const int number : CarriedNumbers()) {
         const fs::path carried = Carried(number);
+        const std::uint32_t origin = UserVersion(carried).value_or(0);
         if (SameFile(carried, file_)) {
             // The kill came between linking it in place and removing its old name.
             fs::remove(carried);
-        } else if (!MayExist(file_) || (UserVersion(carried).value_or(0) != 0 &&
-                                        UserVersion(carried) == FileNumber(file_))) {
+        } else if (!MayExist(file_) || (origin != 0 && origin == FileNumber(file_))) {
             PutCarriedInPlace(number);
         } else {
             KeepAside(number);

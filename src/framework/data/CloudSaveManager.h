@@ -22,6 +22,8 @@ public:
     static constexpr double DeleteTimeoutSeconds = 75;
 
     static CloudSaveManager* Instance();
+    /// The account signed in now, or none.
+    static std::string CurrentAccount();
 
     /// One upload runs and one waits; a later text replaces the waiting one. An upload with native
     /// progress is the player's own and does not wait for the spacing.
@@ -77,7 +79,6 @@ private:
         bool sent = false;
     };
 
-    static std::string CurrentAccount();
     static bool CallNative(const char* className, const char* method,
                            const NativeArguments& arguments);
     void RegisterCallback();

@@ -7,7 +7,7 @@
 #include "engine/host/LocalDate.h"
 #include "framework/core/Constants.h"
 #include "framework/data/BaseDataImpl.h"
-#include "framework/platform/AdsMgr.h"
+#include "framework/data/CloudSaveManager.h"
 
 namespace velmoria {
 
@@ -48,8 +48,7 @@ void UserData::OnBeforeSave(bool syncToCloud) {
     // Once the sync has settled, a save for the cloud goes to the signed-in account's archive, and
     // the sync's own upload of a save bound to nobody yet does too. It names that account, so that
     // a download answered in another's turn can tell that it is not its own.
-    const AdsMgr* facade = AdsMgr::Instance();
-    const std::string account = facade ? facade->CloudAccountId() : "";
+    const std::string account = CloudSaveManager::CurrentAccount();
     if (CloudSyncSucceeded() && !account.empty()) data.sandCloudAccountId = account;
 }
 

@@ -179,11 +179,6 @@ void Read(const Json& json, const Place& place, CountMap& map) {
     }
 }
 
-bool HoldsUnreadable(const Json& json) {
-    return json.IsUnreadable() || std::ranges::any_of(json.Items(), HoldsUnreadable) ||
-           std::ranges::any_of(json.Members(), HoldsUnreadable, &Json::Member::value);
-}
-
 template <Record T>
 void Read(const Json& json, const Place& place, T& record) {
     Require(json.IsObject() || json.IsNull(), place.path.empty() ? Place{"the save"} : place,
@@ -199,7 +194,7 @@ void Read(const Json& json, const Place& place, T& record) {
     for (const Json::Member& member : json.Members()) {
         const bool read = std::ranges::find(names, member.key) != names.end() &&
                           json.Find(member.key) == &member.value;
-        if (place.unread && !read && HoldsUnreadable(member.value)) {
+        if (place.unread && !read && member.value.HoldsUnreadable()) {
             place.unread->push_back(place.Into(member.key).path);
         }
     }
